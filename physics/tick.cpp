@@ -1,0 +1,118 @@
+#include "physics/tick.h"
+
+#include <cmath>
+
+#include "physics/drawing.h"
+#include "physics/holes_bumpers.h"
+
+namespace {
+
+bool Moving(const Ball& b) { return b.VX != 0 || b.VY != 0; }
+
+// Moves the ball one substep and applies holes, bumpers, walls and slowing down.
+// Returns true when the ball fell into a hole: its slot now holds the former last ball.
+bool PerBallStep(GameState& s, Ball& a) {
+  a.X = a.X + a.VX;
+  a.Y = a.Y + a.VY;
+
+  for (int k = 0; k < s.HoleCount; ++k) {
+    const RoundObject& h = s.Holes[k];
+    if (a.X > h.Box.left && a.X < h.Box.right && a.Y > h.Box.top && a.Y < h.Box.bottom) {
+      const float dx = a.X - h.X;
+      const float dy = a.Y - h.Y;
+      if (dx * dx + dy * dy < h.CaptureRadius2) {
+        CaptureBall(s, a, h);
+        return true;
+      }
+    }
+  }
+
+  for (int k = 0; k < s.BumperCount; ++k) {
+    const RoundObject& p = s.Bumpers[k];
+    if (a.X > p.ReachBox.left && a.X < p.ReachBox.right && a.Y > p.ReachBox.top && a.Y < p.ReachBox.bottom) {
+      BounceOffBumper(a, p);
+    }
+  }
+
+  // Walls come after the bumpers, so a ball a bumper pushed beyond a wall is put back at once.
+  const TWalls& w = s.Walls;
+  if (a.X < w.left) {
+    a.X = w.left;
+    a.VX = -a.VX;
+  } else if (a.X > w.right) {
+    a.X = w.right;
+    a.VX = -a.VX;
+  }
+  if (a.Y < w.top) {
+    a.Y = w.top;
+    a.VY = -a.VY;
+  } else if (a.Y > w.bottom) {
+    a.Y = w.bottom;
+    a.VY = -a.VY;
+  }
+
+  if (a.Speed > kStopSpeed) {
+    const float f = 1 - a.Decel / a.Speed;
+    a.VX = f * a.VX;
+    a.VY = f * a.VY;
+    a.Speed = a.Speed - a.Decel;
+  } else {
+    a.VX = 0;
+    a.VY = 0;
+    a.Speed = 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CollideBalls(Ball& a, Ball& b) {
+  float nx = b.X - a.X;
+  float ny = b.Y - a.Y;
+  // Quick test first; a pair with exactly equal x or y is skipped even when the discs overlap.
+  const float ax = std::fabs(nx), ay = std::fabs(ny);
+  if (!(ax > 0 && ax < kContact && ay > 0 && ay < kContact)) return;
+  const float d2 = nx * nx + ny * ny;
+  if (d2 >= kContact2) return;
+  const float d = std::sqrt(d2);
+  nx = nx / d;
+  ny = ny / d;
+
+  const float h = (kContact - d) * kOverlapShare;
+  const float ox = nx * h, oy = ny * h;
+  b.X = b.X + ox;
+  b.Y = b.Y + oy;
+  a.X = a.X - ox;
+  a.Y = a.Y - oy;
+
+  const float tx = -ny, ty = nx;
+  const float at = a.VX * tx + a.VY * ty;
+  const float an = a.VX * nx + a.VY * ny;
+  const float bt = b.VX * tx + b.VY * ty;
+  const float bn = b.VX * nx + b.VY * ny;
+  const float ma = a.Mass, mb = b.Mass;
+  const float an2 = ((ma - mb) * an + 2 * mb * bn) / (ma + mb);
+  const float bn2 = (2 * ma * an - (ma - mb) * bn) / (ma + mb);
+  a.VX = an2 * nx + at * tx;
+  a.VY = an2 * ny + at * ty;
+  b.VX = bn2 * nx + bt * tx;
+  b.VY = bn2 * ny + bt * ty;
+  a.Speed = std::sqrt(a.VX * a.VX + a.VY * a.VY);
+  b.Speed = std::sqrt(b.VX * b.VX + b.VY * b.VY);
+}
+
+void RunSubstep(GameState& s) {
+  int j = 0;
+  while (j < s.BallCount) {  // captures lower the count
+    Ball& a = s.Balls[j];
+    // A captured ball's slot now holds the former last ball: treat it next, from its move.
+    if (Moving(a) && PerBallStep(s, a)) continue;
+    for (int m = j + 1; m < s.BallCount; ++m) CollideBalls(a, s.Balls[m]);
+    ++j;
+  }
+}
+
+void AdvanceTable(GameState& s) {
+  for (int i = 0; i < s.BallCount; ++i) EraseBall(s, s.Balls[i]);
+  for (int step = 0; step < kSubsteps; ++step) RunSubstep(s);
+}

@@ -1,0 +1,23 @@
+// Balls, holes and bumpers: their constructors and the small tests the mouse handling uses.
+#pragma once
+
+#include "shell/records.h"
+
+// Contact distances rest on the fixed ball radius of 20.
+constexpr float kBallRadius = 20.0f;
+constexpr float kBallMass = 1.0f;
+constexpr float kDecelPerMass = 0.002f;  // speed lost per substep, per unit of mass
+
+Ball MakeBall(float x, float y, float vx, float vy, float mass, float radius, int32_t team);
+
+// Builds a hole or bumper with every derived field; reads TableBounds for the rim points.
+RoundObject MakeRoundObject(float x, float y, float radius);
+
+// Stores rim point i (1 to 8), or the centre when the point lies beyond the walls.
+void SetRimPoint(RoundObject& object, int i, float px, float py);
+
+// Whether the mouse point (px, py) lies on the ball.
+bool PointOnBall(const Ball& ball, int32_t px, int32_t py);
+
+// The ball's square, right and bottom exclusive.
+IntRect BallRect(const Ball& ball);

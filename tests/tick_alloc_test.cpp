@@ -1,0 +1,45 @@
+// A tick of moving balls (no capture, no stop) makes no heap allocation in the game's code.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "shell/game.h"
+#include "tests/support/fixtures.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+TEST(TickAllocation, a_tick_of_moving_balls_allocates_nothing) {
+  auto s = testing_support::MakeTable();
+  for (int i = 0; i < 100; ++i) {
+    testing_support::AddBall(
+        *s, testing_support::TestBall(40 + float(i % 10) * 72, 40 + float(i / 10) * 46,
+                                      2.5f - float(i % 7) * 0.7f, 1.5f - float(i % 4) * 0.9f, i % 2));
+  }
+  s->DrawTimer.SetEnabled(true);
+  DrawTimerTimer(*s);  // warm-up
+  const long before = g_allocations.load();
+  for (int t = 0; t < 20; ++t) DrawTimerTimer(*s);
+  const long after = g_allocations.load();
+  ASSERT_EQ(s->BallCount, 100);
+  ASSERT_TRUE(s->DrawTimer.Enabled()) << "balls must still be moving for this check";
+  EXPECT_EQ(after - before, 0);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds Tarnwick and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j2
+# Tests never touch the real user's settings or need a display.
+export XDG_CONFIG_HOME="$PWD/build/test-home/config" XDG_RUNTIME_DIR="$PWD/build/test-home/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+ctest --test-dir build --output-on-failure -j2
