@@ -71,7 +71,30 @@ struct TSelectableBalls {
   int32_t Count = 0;
 };
 
+// Pictures the window carries built in, in hidden picture controls: stores only, never shown.
+struct TStoredPictures {
+  platform::Picture Level10Image;  // zone 0's table, 790 x 522
+  platform::Picture MaskBallImage;
+  platform::Picture Team1BallImage;
+  platform::Picture Team2BallImage;
+  platform::Picture Team1HoleBallImage;
+  platform::Picture Team2HoleBallImage;
+  platform::Picture OnBtnImage;
+  platform::Picture OffBtnImage;
+  platform::Picture SelectBtnImage;
+  platform::Picture MenuJpgImage;  // the level-select picture, 790 x 522
+  platform::Picture TempImage;     // scratch for the difficulty overlay
+  platform::Picture LostImage;
+  platform::Picture WonImage;
+  platform::Picture ZoneImage;
+  platform::Picture DrawImage;
+  platform::Picture HardImage;
+  platform::Picture EasyImage;
+};
+
 struct GameState {
+  TStoredPictures Stored;
+
   // Pictures and image lists of the window's controls.
   platform::Picture AreaImage;  // the display picture the player sees
   platform::Picture BackImage;  // the clean background of the current zone

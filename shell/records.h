@@ -17,8 +17,8 @@ struct HPos {
   int32_t x = 0;
   int32_t y = 0;
 
-  HPos() = default;
-  HPos(int32_t px, int32_t py) : x(px), y(py) {}
+  constexpr HPos() = default;
+  constexpr HPos(int32_t px, int32_t py) : x(px), y(py) {}
   bool operator==(const HPos& o) const { return x == o.x && y == o.y; }
   HPos operator+(int32_t d) const { return HPos(x + d, y + d); }
 };

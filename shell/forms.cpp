@@ -1,0 +1,54 @@
+#include "shell/forms.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/error.h"
+
+namespace {
+constexpr int kSplashWidth = 400, kSplashHeight = 238;
+}  // namespace
+
+QImage BuiltinImage(const char* name) {
+  QImage image(QStringLiteral(":/pictures/") + QLatin1String(name));
+  if (image.isNull()) throw platform::Exception(std::string("Built-in picture missing: ") + name);
+  return image;
+}
+
+TSplashForm::TSplashForm(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::SplashScreen) {
+  setFixedSize(kSplashWidth, kSplashHeight);
+  setCursor(Qt::WaitCursor);
+  setWindowTitle(QStringLiteral("Tarnwick"));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->geometry().center() - rect().center());
+  }
+}
+
+void TSplashForm::paintEvent(QPaintEvent*) {
+  static const QImage image = BuiltinImage("splash.jpg");
+  QPainter(this).drawImage(QPoint(0, 0), image);
+}
+
+TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
+  setWindowTitle(QStringLiteral("About Tarnwick"));
+  setFixedSize(231, 229);
+  setModal(true);
+  auto* image = new QLabel(this);
+  image->setGeometry(0, 0, 230, 82);
+  image->setPixmap(QPixmap::fromImage(BuiltinImage("about.jpg")));
+  QFont bold = font();
+  bold.setBold(true);
+  auto* name = new QLabel(QStringLiteral("Tarnwick"), this);
+  name->setGeometry(16, 96, 201, 13);
+  name->setFont(bold);
+  auto* version = new QLabel(QStringLiteral("Version 1.015"), this);
+  version->setGeometry(16, 112, 185, 13);
+  auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+  ok->setGeometry(80, 192, 75, 25);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,55 @@
+// The main window: a fixed 790 x 520 table under a menu bar. It owns the game's state record, makes
+// the controls, and routes timer, mouse and menu events to the game's operations; it holds no game
+// rules of its own.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "shell/game_state.h"
+
+class QAction;
+class QMenu;
+class TAboutForm;
+class TSplashForm;
+class TTableView;
+
+class TMainForm : public QMainWindow {
+ public:
+  // Builds the window and the game in the order of start-up; raises when the desktop is too narrow
+  // or a zone data file cannot be opened.
+  TMainForm();
+  ~TMainForm() override;
+
+  GameState& State() { return *state_; }
+  TTableView* AreaView() { return view_; }
+  TSplashForm* SplashForm() { return splash_; }
+  TAboutForm* AboutForm() { return about_; }
+
+  QAction* MContinue = nullptr;
+  QAction* MMenu = nullptr;
+  QMenu* MOptions = nullptr;
+  QAction* MSound = nullptr;
+  QMenu* MHelp = nullptr;
+  QAction* Guide1 = nullptr;
+  QAction* WWWHomepage1 = nullptr;
+  QAction* About1 = nullptr;
+
+  // Mirrors the record's control states into the widgets and repaints the table.
+  void Sync();
+
+ protected:
+  void showEvent(QShowEvent* event) override;    // FormShow
+  void closeEvent(QCloseEvent* event) override;  // FormClose
+
+ private:
+  void MakeMenus();
+  void Guide1Click();
+  void WWWHomepage1Click();
+  void About1Click();
+
+  std::unique_ptr<GameState> state_;
+  TTableView* view_ = nullptr;
+  TSplashForm* splash_ = nullptr;
+  TAboutForm* about_ = nullptr;
+};

@@ -1,0 +1,66 @@
+#include "shell/table_view.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/game.h"
+
+namespace {
+
+QImage View(const platform::Picture& p) {
+  if (p.Empty()) return QImage();
+  return QImage(reinterpret_cast<const uchar*>(p.Scanline(0)), p.Width(), p.Height(), p.Width() * 4,
+                QImage::Format_RGB32);
+}
+
+GameButton ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return GameButton::Left;
+    case Qt::RightButton:
+      return GameButton::Right;
+    default:
+      return GameButton::Middle;
+  }
+}
+
+}  // namespace
+
+TTableView::TTableView(GameState& state, std::function<void()> after_event, QWidget* parent)
+    : QWidget(parent), state_(state), after_event_(std::move(after_event)) {
+  setFixedSize(kTableWidth, kTableHeight);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TTableView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // Whole device pixels per table pixel on a scaled screen: nearest neighbour keeps the table sharp.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (state_.Controls.MenuImageVisible) {
+    painter.drawImage(QPoint(0, 0), View(state_.MenuImage));
+    return;
+  }
+  painter.drawImage(QPoint(0, 0), View(state_.AreaImage));
+  if (state_.Controls.StatImageVisible) {
+    painter.drawImage(QPoint(kStatImageRect.left, kStatImageRect.top), View(state_.StatImage));
+  }
+}
+
+void TTableView::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  RouteMouseDown(state_, ButtonOf(e->button()), p.x(), p.y());
+  after_event_();
+}
+
+void TTableView::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  RouteMouseMove(state_, p.x(), p.y());
+  after_event_();
+}
+
+void TTableView::mouseReleaseEvent(QMouseEvent* e) {
+  RouteMouseUp(state_, ButtonOf(e->button()));
+  after_event_();
+}

@@ -1,0 +1,27 @@
+// The picture boxes of the main window's client area: the table (AreaImage), the result picture
+// (StatImage) over it and the level-select picture (MenuImage) over everything. One widget paints
+// them in that order and hands each mouse event to the picture that is on top at that point.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "shell/game_state.h"
+
+class TTableView : public QWidget {
+ public:
+  TTableView(GameState& state, std::function<void()> after_event, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  GameState& state_;
+  std::function<void()> after_event_;
+};
+
+// The result picture's place on the table.
+constexpr IntRect kStatImageRect = {222, 58, 222 + 350, 58 + 245};
