@@ -22,7 +22,6 @@ TSplashForm::TSplashForm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::SplashScreen) {
   setFixedSize(kSplashWidth, kSplashHeight);
   setCursor(Qt::WaitCursor);
-  setWindowTitle(QStringLiteral("Tarnwick"));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->geometry().center() - rect().center());
   }

@@ -1,9 +1,14 @@
 #include "shell/game.h"
 
+#include "input/aiming.h"
+#include "match/result_screen.h"
 #include "match/turn_flow.h"
+#include "opponent/plan.h"
 #include "physics/holes_bumpers.h"
 #include "physics/tick.h"
 #include "shell/level_menu.h"
+#include "shell/settings.h"
+#include "table/table_objects.h"
 
 void DrawTimerTimer(GameState& state) {
   AdvanceTable(state);
@@ -20,10 +25,43 @@ void InstallTimerHandlers(GameState& state, std::function<void()> after_event) {
   state.DrawTimer.SetHandler(wrap(DrawTimerTimer));
   state.InHoleTimer.SetHandler(wrap(InHoleTimerTimer));
   state.BlinkTimer.SetHandler(wrap(BlinkTimerTimer));
+  state.AnalyzTimer.SetHandler(wrap(AnalyzTimerTimer));
+  state.Hooks.RedrawLevelMenu = RedrawLevelMenu;
+  state.Hooks.HighestUnlockedLevel = HighestUnlockedLevel;
+  state.Hooks.UnlockNextLevel = UnlockNextLevel;
 }
 
-void RouteMouseDown(GameState& /*state*/, GameButton /*button*/, int /*x*/, int /*y*/) {}
+namespace {
 
-void RouteMouseMove(GameState& /*state*/, int /*x*/, int /*y*/) {}
+bool OnStatImage(int x, int y) {
+  return x >= kStatImageLeft && x < kStatImageLeft + kStatImageWidth && y >= kStatImageTop &&
+         y < kStatImageTop + kStatImageHeight;
+}
 
-void RouteMouseUp(GameState& /*state*/, GameButton /*button*/) {}
+}  // namespace
+
+void RouteMouseDown(GameState& s, MouseButton button, int x, int y) {
+  const TControls& c = s.Controls;
+  if (c.MenuImageVisible) {
+    MenuImageMouseDown(s, x, y);
+    return;
+  }
+  if (c.StatImageVisible && OnStatImage(x, y)) {
+    if (c.StatImageEnabled) StatImageMouseDown(s);
+    return;
+  }
+  if (c.AreaImageEnabled) AreaImageMouseDown(s, button, x, y);
+}
+
+void RouteMouseMove(GameState& s, int x, int y) {
+  const TControls& c = s.Controls;
+  if (c.MenuImageVisible) {
+    MenuImageMouseMove(s, x, y);
+    return;
+  }
+  if (c.AreaImageEnabled) AreaImageMouseMove(s, x, y);
+}
+
+void RouteMouseUp(GameState& s, MouseButton button) {
+  if (s.Controls.AreaImageEnabled && !s.Controls.MenuImageVisible) AreaImageMouseUp(s, button);
+}

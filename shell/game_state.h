@@ -92,8 +92,19 @@ struct TStoredPictures {
   platform::Picture EasyImage;
 };
 
+struct GameState;
+
+// Calls from the game's subsystems up into the shell's screens and stored progress, installed by
+// the shell at start-up. Unset hooks do nothing (headless tests of one subsystem).
+struct TShellHooks {
+  void (*RedrawLevelMenu)(GameState&) = nullptr;
+  int (*HighestUnlockedLevel)(const GameState&) = nullptr;
+  bool (*UnlockNextLevel)(GameState&) = nullptr;
+};
+
 struct GameState {
   TStoredPictures Stored;
+  TShellHooks Hooks;
 
   // Pictures and image lists of the window's controls.
   platform::Picture AreaImage;  // the display picture the player sees

@@ -20,3 +20,13 @@ void RedrawLevelMenu(GameState& state);
 void ShowLevelMenu(GameState& state);
 
 void BlinkTimerTimer(GameState& state);
+
+// Mouse over the level-select picture: the unlocked button under the pointer, and the cursor.
+void MenuImageMouseMove(GameState& state, int x, int y);
+// A click acts on the button found by the last move: it starts that level; a click on the
+// difficulty badge moves to the next difficulty.
+void MenuImageMouseDown(GameState& state, int x, int y);
+
+// "Menu": suspends a level for the level-select screen. "Continue": goes back to it.
+void MMenuClick(GameState& state);
+void MContinueClick(GameState& state);

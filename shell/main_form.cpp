@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "shell/forms.h"
 #include "shell/game.h"
+#include "shell/level_menu.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/stored_pictures.h"
@@ -73,6 +74,14 @@ void TMainForm::MakeMenus() {
   WWWHomepage1 = MHelp->addAction(QStringLiteral("WWW Home page"));
   About1 = MHelp->addAction(QStringLiteral("About"));
 
+  connect(MContinue, &QAction::triggered, this, [this] {
+    MContinueClick(*state_);
+    Sync();
+  });
+  connect(MMenu, &QAction::triggered, this, [this] {
+    MMenuClick(*state_);
+    Sync();
+  });
   connect(MSound, &QAction::triggered, this, [this](bool on) {
     state_->Controls.MSoundChecked = on;
     Sync();

@@ -14,14 +14,14 @@ QImage View(const platform::Picture& p) {
                 QImage::Format_RGB32);
 }
 
-GameButton ButtonOf(Qt::MouseButton b) {
+MouseButton ButtonOf(Qt::MouseButton b) {
   switch (b) {
     case Qt::LeftButton:
-      return GameButton::Left;
+      return MouseButton::Left;
     case Qt::RightButton:
-      return GameButton::Right;
+      return MouseButton::Right;
     default:
-      return GameButton::Middle;
+      return MouseButton::Middle;
   }
 }
 
@@ -44,7 +44,7 @@ void TTableView::paintEvent(QPaintEvent*) {
   }
   painter.drawImage(QPoint(0, 0), View(state_.AreaImage));
   if (state_.Controls.StatImageVisible) {
-    painter.drawImage(QPoint(kStatImageRect.left, kStatImageRect.top), View(state_.StatImage));
+    painter.drawImage(QPoint(kStatImageLeft, kStatImageTop), View(state_.StatImage));
   }
 }
 

@@ -22,6 +22,3 @@ class TTableView : public QWidget {
   GameState& state_;
   std::function<void()> after_event_;
 };
-
-// The result picture's place on the table.
-constexpr IntRect kStatImageRect = {222, 58, 222 + 350, 58 + 245};

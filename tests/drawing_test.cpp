@@ -5,7 +5,6 @@
 
 #include "physics/holes_bumpers.h"
 #include "physics/tick.h"
-#include "shell/game.h"
 #include "table/table_objects.h"
 #include "tests/support/fixtures.h"
 
@@ -72,7 +71,8 @@ TEST(Drawing, display_equals_background_outside_sprites_while_balls_roll_and_fal
                          float(i % 3) - 1 + 0.1f, i % 2));
   }
   for (int tick = 0; tick < 200; ++tick) {
-    DrawTimerTimer(*s);
+    AdvanceTable(*s);
+    RedrawBalls(*s);
     if (tick % 50 == 49) {
       std::vector<IntRect> covered;
       for (int i = 0; i < s->BallCount; ++i) covered.push_back(BallRect(s->Balls[i]));

@@ -1,5 +1,8 @@
 #include "tests/support/fixtures.h"
 
+#include <QDir>
+#include <QImage>
+
 #include "table/table_objects.h"
 
 namespace testing_support {
@@ -33,6 +36,52 @@ std::unique_ptr<GameState> MakeTable() {
     s->InHoleImages.Add(Picture(kSpriteSize, kSpriteSize, kInHoleColor[t]));
   }
   return s;
+}
+
+void InstallTestZone(GameState& s, int z) {
+  ZoneDef& zone = s.Zones[z];
+  auto copy = [](const Picture& p) {
+    auto c = std::make_unique<Picture>();
+    c->Assign(p);
+    return c;
+  };
+  Picture back(kTableWidth, kTableHeight + 2);
+  back.CopyRect(s.BackImage, 0, 0, kTableWidth, kTableHeight);
+  zone.Background = copy(back);
+  Picture mask(kSpriteSize, kSpriteSize, platform::kWhite);
+  for (int y = 0; y < kSpriteSize; ++y) {
+    for (int x = 0; x < kSpriteSize; ++x) {
+      const float dx = x + 0.5f - 20, dy = y + 0.5f - 20;
+      if (dx * dx + dy * dy <= 400) mask.SetPixel(x, y, platform::kBlack);
+    }
+  }
+  zone.BallMask = copy(mask);
+  for (int t = 0; t < 2; ++t) {
+    zone.BallPicture[t] = copy(Picture(kSpriteSize, kSpriteSize, kBallColor[t]));
+    zone.InHolePicture[t] = copy(Picture(kSpriteSize, kSpriteSize, kInHoleColor[t]));
+  }
+  zone.TeamColor[0] = platform::RGB(96, 96, 255);
+  zone.TeamColor[1] = platform::RGB(255, 0, 0);
+  zone.LineColor = platform::kWhite;
+  zone.ZoneHoleCount = 2;
+  zone.HoleCentre[0] = HPos(144, 129);
+  zone.HoleCentre[1] = HPos(641, 388);
+  zone.HoleRadius[0] = zone.HoleRadius[1] = 38;
+  zone.ZoneBumperCount = 0;
+  zone.BallsPerTeam[0] = 6, zone.BallsPerTeam[1] = 12, zone.BallsPerTeam[2] = 24;
+  Picture* results[4] = {&s.Stored.WonImage, &s.Stored.ZoneImage, &s.Stored.LostImage, &s.Stored.DrawImage};
+  for (int i = 0; i < 4; ++i) results[i]->SetSize(350, 245, kResultColor[i]);
+}
+
+std::string SavePicture(const Picture& p, const std::string& name) {
+  const QString dir = QStringLiteral(TARNWICK_TEST_PICTURES);
+  QDir().mkpath(dir);
+  QImage image(p.Width(), p.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < p.Height(); ++y)
+    std::copy_n(p.Scanline(y), p.Width(), reinterpret_cast<uint32_t*>(image.scanLine(y)));
+  const QString path = dir + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png");
+  image.save(path);
+  return path.toStdString();
 }
 
 Ball TestBall(float x, float y, float vx, float vy, int32_t team) {

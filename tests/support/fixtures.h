@@ -20,6 +20,16 @@ platform::Color BackgroundAt(int x, int y);
 // pictures are solid squares of kInHoleColor.
 std::unique_ptr<GameState> MakeTable();
 
+// Fills Zones[z] like the built-in zone 0 (two holes of radius 38 at (144, 129) and (641, 388), no
+// bumpers, 6 / 12 / 24 balls per team) with the test pictures, and gives the result pictures solid
+// colours (kResultColor, by outcome picture: won, zone, lost, draw).
+void InstallTestZone(GameState& s, int z);
+constexpr platform::Color kResultColor[4] = {platform::RGB(0, 90, 0), platform::RGB(0, 0, 90),
+                                             platform::RGB(90, 0, 0), platform::RGB(90, 90, 0)};
+
+// Saves a picture as PNG under the build's folder of test pictures; returns the path.
+std::string SavePicture(const platform::Picture& p, const std::string& name);
+
 Ball TestBall(float x, float y, float vx = 0, float vy = 0, int32_t team = 0);
 
 // Appends a ball to Balls.

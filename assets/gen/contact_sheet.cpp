@@ -1,0 +1,210 @@
+// The contact sheet decodes every picture from the bytes that were written, so it shows exactly
+// what the game will load. Each table also gets a few balls and a ball in its first hole, drawn
+// the way the game draws them, to show how sprites sit on it.
+#include "contact_sheet.h"
+
+#include <QPainter>
+#include <stdexcept>
+
+#include "balls.h"
+#include "controls.h"
+#include "menu.h"
+
+namespace gen {
+namespace {
+
+constexpr int kMargin = 14;
+constexpr int kLabel = 22;
+constexpr int kSheetWidth = 2 * kTableWidth + 3 * kMargin;
+const QColor kPaper(38, 40, 44), kInk(235, 235, 230), kDim(170, 174, 180);
+
+QImage Decode(const Bytes& b) {
+  QImage img;
+  if (!img.loadFromData(b.data(), int(b.size())))
+    throw std::runtime_error("contact sheet: a picture does not decode");
+  return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+const Bytes& Find(const std::map<std::string, Bytes>& m, const std::string& name) {
+  const auto it = m.find(name);
+  if (it == m.end()) throw std::runtime_error("contact sheet: missing " + name);
+  return it->second;
+}
+
+// Draws a sprite where the mask is not white, as the game does.
+void DrawSprite(QImage& target, const QImage& sprite, const QImage& mask, int left, int top) {
+  for (int y = 0; y < sprite.height(); ++y)
+    for (int x = 0; x < sprite.width(); ++x)
+      if ((mask.pixel(x, y) & 0xffffff) != 0xffffff && target.rect().contains(left + x, top + y))
+        target.setPixel(left + x, top + y, sprite.pixel(x, y));
+}
+
+void Label(QPainter& p, int x, int y, const QString& text, bool dim = false) {
+  QFont f("DejaVu Sans");
+  f.setPixelSize(dim ? 11 : 13);
+  f.setBold(!dim);
+  p.setFont(f);
+  p.setPen(dim ? kDim : kInk);
+  p.drawText(x, y, text);
+}
+
+QImage TableWithBalls(const ZonePictures& zp, const Zone& zone) {
+  QImage table = Decode(zp.table_jpeg);
+  const QImage mask = Decode(zp.mask_bmp);
+  const QImage ball[2] = {Decode(zp.ball_bmp[0]), Decode(zp.ball_bmp[1])};
+  const QImage in_hole = Decode(zp.in_hole_bmp[1]);
+  QPainter(&table).drawImage(zone.holes[0].x - kBallRadius, zone.holes[0].y - kBallRadius, in_hole);
+  // A few balls on free cells along the bottom and the middle rows, in both colours.
+  int placed = 0;
+  for (int j = 11; j >= 6 && placed < 8; j -= 5)
+    for (int i = 1; i <= 18 && placed < 8; i += 2) {
+      const int x = i * 40 + 2, y = j * 40 + 2;
+      bool free = true;
+      for (const auto* list : {&zone.holes, &zone.bumpers})
+        for (const Circle& c : *list)
+          if (float(c.x - x) * (c.x - x) + float(c.y - y) * (c.y - y) < float((c.r + 20) * (c.r + 20)))
+            free = false;
+      if (!free) continue;
+      DrawSprite(table, ball[placed % 2], mask, x - kBallRadius, y - kBallRadius);
+      ++placed;
+    }
+  return table;
+}
+
+// The result screen's texts: bold 10-point lines on opaque boxes, in silver and team colours.
+QImage WithStatistics(QImage img, const QColor& box, const char* caption) {
+  QPainter p(&img);
+  QFont f("DejaVu Sans");
+  f.setPixelSize(13);
+  f.setBold(true);
+  p.setFont(f);
+  p.setBackgroundMode(Qt::OpaqueMode);
+  p.setBackground(box);
+  const QColor team[2] = {QColor(96, 96, 255), QColor(255, 0, 0)};
+  const QFontMetrics fm(f);
+  auto text = [&](int x, int y, const QColor& c, const QString& s) {
+    p.setPen(c);
+    p.drawText(x, y + fm.ascent(), s);
+  };
+  text(25, 210, QColor(192, 192, 192), caption);
+  for (int i = 0; i < 2; ++i) {
+    const int x = 25 + 115 * i;
+    text(x, 111, team[i], QString("Strikes - %1").arg(12 - 5 * i));
+    text(x, 129, team[i], QString("Misses - %1").arg(3 + i));
+    text(x, 147, team[i], "Goals -");
+    text(x + 55, 147, team[1 - i], QString::number(11 - 6 * i));
+    text(x + (11 - 6 * i > 9 ? 75 : 67), 147, team[i], QString(": %1").arg(i));
+    text(x, 165, team[i], QString("Double - %1").arg(2 - i));
+    text(x, 183, team[i], QString("Triple - %1").arg(1 - i));
+  }
+  return img;
+}
+
+}  // namespace
+
+QImage ContactSheet(const std::map<std::string, Bytes>& pics,
+                    const std::array<ZonePictures, kZoneCount>& zps) {
+  const auto& zones = Zones();
+  const int table_rows = 3;
+  const int row_h = kLabel + kPictureHeight + kMargin;
+  const int sprites_h = kZoneCount * 104 + kLabel;
+  const int menu_h = kLabel + kPictureHeight + kMargin;
+  const int small_h = kLabel + 2 * (kLabel + 250 + kMargin);
+  QImage sheet(kSheetWidth, 40 + table_rows * row_h + sprites_h + menu_h + small_h, QImage::Format_ARGB32);
+  sheet.fill(kPaper);
+  QPainter p(&sheet);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  Label(p, kMargin, 26, "Tarnwick: every generated picture, at its size");
+  int y = 40;
+  for (int z = 0; z < kZoneCount; ++z) {
+    const int x = kMargin + (z % 2) * (kTableWidth + kMargin);
+    const int top = y + (z / 2) * row_h;
+    const Zone& zone = zones[z];
+    const QString file = z == 0 ? "level10.jpg (built in)" : QString::fromStdString(ZoneFileName(z));
+    Label(p, x, top + 16,
+          QString("Zone %1 %2: %3 holes, %4 bumpers, balls %5/%6/%7, %8 free cells  [%9]")
+              .arg(z)
+              .arg(QString::fromStdString(zone.name))
+              .arg(zone.holes.size())
+              .arg(zone.bumpers.size())
+              .arg(zone.balls_per_team[0])
+              .arg(zone.balls_per_team[1])
+              .arg(zone.balls_per_team[2])
+              .arg(FreeCells(zone))
+              .arg(file));
+    p.drawImage(x, top + kLabel, TableWithBalls(zps[z], zone));
+  }
+  y += table_rows * row_h;
+  Label(p, kMargin, y + 16, "Ball sprites, in-hole pictures and mask of each zone (at size, then doubled)");
+  y += kLabel;
+  for (int z = 0; z < kZoneCount; ++z) {
+    const ZonePictures& zp = zps[z];
+    const Bytes* files[5] = {&zp.ball_bmp[0], &zp.ball_bmp[1], &zp.in_hole_bmp[0], &zp.in_hole_bmp[1],
+                             &zp.mask_bmp};
+    int x = kMargin;
+    Label(p, x, y + 50, QString("Zone %1").arg(z), true);
+    x += 60;
+    for (const Bytes* f : files) {
+      const QImage img = Decode(*f);
+      p.drawImage(x, y + 20, img);
+      p.drawImage(x + 48, y, img.scaled(img.width() * 2, img.height() * 2));
+      x += 150;
+    }
+    y += 104;
+  }
+  Label(p, kMargin, y + 16,
+        "Level-select picture (menu.jpg), and as the game shows it with buttons and the Hard overlay");
+  const QImage menu = Decode(Find(pics, "menu.jpg"));
+  p.drawImage(kMargin, y + kLabel, menu);
+  QImage shown = menu;
+  {
+    QPainter q(&shown);
+    q.drawImage(kBadgeX, kBadgeY, Decode(Find(pics, "hard.jpg")));
+    const QImage buttons[3] = {Decode(Find(pics, "on_btn.bmp")), Decode(Find(pics, "off_btn.bmp")),
+                               Decode(Find(pics, "select_btn.bmp"))};
+    for (int level = 0; level < kZoneCount * kLevelsPerZone; ++level) {
+      const int z = level / 3, k = level % 3;
+      const int kind = level < 4 ? 0 : level == 4 ? 2 : 1;
+      q.drawImage(kZoneAnchorX[z] + kButtonPitch * k, kZoneAnchorY[z], buttons[kind]);
+    }
+  }
+  p.drawImage(2 * kMargin + kTableWidth, y + kLabel, shown);
+  y += menu_h;
+  int x = kMargin;
+  Label(p, x, y + 16, "Result pictures, with statistics written as the game writes them");
+  y += kLabel;
+  const char* results[4] = {"won.jpg", "zone.jpg", "lost.jpg", "draw.jpg"};
+  const QColor boxes[4] = {QColor(16, 16, 0), QColor(16, 16, 0), QColor(0, 0, 40), QColor(16, 16, 16)};
+  const char* captions[4] = {"START NEXT LEVEL", "START NEXT AREA", "REPEAT LAST LEVEL", "START DUEL LEVEL"};
+  for (int k = 0; k < 4; ++k) {
+    Label(p, x, y + 16, results[k]);
+    p.drawImage(x, y + kLabel, WithStatistics(Decode(Find(pics, results[k])), boxes[k], captions[k]));
+    x += 350 + kMargin;
+  }
+  y += kLabel + 250 + kMargin;
+  x = kMargin;
+  Label(p, x, y + 16, "splash.jpg");
+  p.drawImage(x, y + kLabel, Decode(Find(pics, "splash.jpg")));
+  x += 400 + kMargin;
+  for (const char* name : {"easy.jpg", "hard.jpg"}) {
+    Label(p, x, y + 16, name);
+    p.drawImage(x, y + kLabel, Decode(Find(pics, name)));
+    x += 137 + kMargin;
+  }
+  Label(p, x, y + 16, "about.jpg");
+  p.drawImage(x, y + kLabel, Decode(Find(pics, "about.jpg")));
+  x += 230 + kMargin;
+  Label(p, x, y + 16, "icon.png");
+  p.drawImage(x, y + kLabel, Decode(Find(pics, "icon.png")));
+  x += 64 + kMargin;
+  for (const char* name : {"on_btn.bmp", "off_btn.bmp", "select_btn.bmp"}) {
+    Label(p, x, y + 16, name);
+    const QImage b = Decode(Find(pics, name));
+    p.drawImage(x, y + kLabel, b);
+    p.drawImage(x + 30, y + kLabel, b.scaled(75, 75));
+    x += 120;
+  }
+  return sheet;
+}
+
+}  // namespace gen

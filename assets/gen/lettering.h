@@ -1,0 +1,38 @@
+// Lettering for the decorated pictures: filled with a vertical gradient, outlined, with a soft
+// drop shadow. DejaVu faces only, sized in pixels so that the output does not depend on the
+// screen's resolution.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+namespace gen {
+
+enum class Face { kSans, kSansBold, kSerifBold };
+
+QFont MakeFont(Face face, int pixel_size);
+
+struct TextStyle {
+  QFont font;
+  QColor top, bottom;  // fill, from the top of the letters to their baseline
+  QColor outline = Qt::transparent;
+  float outline_width = 0;
+  QColor shadow = Qt::transparent;
+  float shadow_dx = 2, shadow_dy = 3;
+  int shadow_blur = 2;
+  float letter_spacing = 0;  // extra pixels between letters
+};
+
+enum class Anchor { kLeft, kCenter, kRight };
+
+// Draws text with its baseline at y; x is its left edge, centre or right edge. Returns the width.
+// Throws when the font draws nothing: a build without fonts must not ship blank pictures.
+float DrawText(QImage& image, const QString& text, float x, float y, const TextStyle& style,
+               Anchor anchor = Anchor::kLeft);
+
+// Width of the text in the style, in pixels.
+float TextWidth(const QString& text, const TextStyle& style);
+
+}  // namespace gen

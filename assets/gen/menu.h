@@ -1,0 +1,26 @@
+// The level-select picture with its difficulty overlays and level buttons.
+#pragma once
+
+#include <QImage>
+#include <array>
+
+#include "raster.h"
+#include "zones.h"
+
+namespace gen {
+
+// Top-left corner of each zone's group of three level buttons, as the game places them.
+constexpr int kZoneAnchorX[kZoneCount] = {175, 423, 671, 175, 423, 671};
+constexpr int kZoneAnchorY[kZoneCount] = {25, 25, 25, 365, 365, 365};
+constexpr int kButtonPitch = 29;
+constexpr int kBadgeX = 602, kBadgeY = 160;
+
+struct MenuPictures {
+  QImage menu;  // 790 x 522, showing "Normal"
+  QImage easy, hard;
+  QImage on, off, select;
+};
+
+MenuPictures MakeMenuPictures(const std::array<Canvas, kZoneCount>& tables);
+
+}  // namespace gen

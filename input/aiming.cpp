@@ -1,0 +1,85 @@
+// The three mouse handlers of the table picture and the cursor they leave: a left press picks a
+// ball and starts the aim, moves redraw the aim line (or show the hover cursor), a release shoots
+// or cancels, a right press cancels.
+#include "input/aiming.h"
+
+namespace {
+
+// A ball's hover area is the circle of radius 20 around the integer centre of its square,
+// whatever the ball's own radius.
+constexpr int32_t kHoverRadius2 = 20 * 20;
+
+void CancelAim(GameState& state) {
+  EraseAimLine(state);
+  EraseSelectionMark(state);
+  state.SelectedBall = nullptr;
+}
+
+bool OverSelectableBall(const GameState& state, int x, int y) {
+  const TSelectableBalls& list = state.SelectableBalls;
+  for (int32_t i = 0; i < list.Count; ++i) {
+    const IntRect& r = list.Rects[i];
+    if (r.left < x && x < r.right && r.top < y && y < r.bottom) {
+      const int32_t cx = r.left + (r.right - r.left) / 2;
+      const int32_t cy = r.top + (r.bottom - r.top) / 2;
+      // Inside the square, so both differences are small: no overflow.
+      if ((cx - x) * (cx - x) + (cy - y) * (cy - y) <= kHoverRadius2) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
+  switch (button) {
+    case MouseButton::Left:
+      if (PickBall(state, x, y)) {
+        state.PressPoint = {state.SelectedBall->X, state.SelectedBall->Y};
+        state.AimPoint = {float(x), float(y)};
+        DrawSelectionMark(state);
+        DrawAimLine(state);
+      }
+      break;
+    case MouseButton::Right:
+      if (state.SelectedBall != nullptr) CancelAim(state);
+      break;
+    case MouseButton::Middle:
+      break;
+  }
+}
+
+void AreaImageMouseMove(GameState& state, int x, int y) {
+  if (state.SelectedBall != nullptr) {
+    // Only the line follows the mouse; the mark stays, and nothing else is redrawn.
+    EraseAimLine(state);
+    state.AimPoint = {float(x), float(y)};
+    DrawAimLine(state);
+    return;
+  }
+  state.Controls.AreaImageCursor = OverSelectableBall(state, x, y) ? Cursor::HandPoint : Cursor::Default;
+}
+
+void AreaImageMouseUp(GameState& state, MouseButton /*button: any release ends the aim*/) {
+  if (state.SelectedBall == nullptr) return;
+  if (DragIsShot(state)) {
+    if (state.FirstShot) {
+      // The opening shot decides which side the user plays for the rest of the level.
+      state.FirstShot = false;
+      state.HumanTeam = state.SelectedBall->Team;
+      state.ComputerTeam = state.HumanTeam == 0 ? 1 : 0;
+      state.TeamToShoot = state.HumanTeam;
+    }
+    Shoot(state);
+  } else {
+    CancelAim(state);  // released on or near the ball
+  }
+  ResetCursor(state, Cursor::Default);
+}
+
+void ResetCursor(GameState& state, Cursor c) {
+  state.Controls.AreaImageCursor = c;
+  // Passing the screen-wide cursor through c and back makes sure the user sees the default one.
+  state.Controls.ScreenCursor = c;
+  state.Controls.ScreenCursor = Cursor::Default;
+}

@@ -1,0 +1,53 @@
+// The drag's length, the release rule, and Shoot, which turns the drag into the ball's velocity.
+#include <algorithm>
+#include <cmath>
+
+#include "input/aiming.h"
+#include "shell/play_wave.h"
+
+namespace {
+
+// Strength in pixels per substep for each pixel of drag; 150 pixels or more give full strength.
+constexpr float kPowerPerPixel = 0.02f;
+constexpr float kMaxPower = 3.0f;
+
+}  // namespace
+
+float DragLength(const GameState& state) {
+  const float dx = state.PressPoint.x - state.AimPoint.x;
+  const float dy = state.PressPoint.y - state.AimPoint.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+bool DragIsShot(const GameState& state) { return DragLength(state) > state.SelectedBall->Radius; }
+
+void Shoot(GameState& state) {
+  Ball& ball = *state.SelectedBall;
+  state.MatchStats.Strikes[ball.Team] += 1;
+
+  const float d = DragLength(state);
+  if (d > 0) {
+    const float ux = (state.PressPoint.x - state.AimPoint.x) / d;
+    const float uy = (state.PressPoint.y - state.AimPoint.y) / d;
+    const float power = std::min(kPowerPerPixel * d, kMaxPower);
+    ball.VX = ux * power;
+    ball.VY = uy * power;
+    ball.Speed = power;
+  } else {
+    // The computer's planner can leave no drag at all: the shot has no direction, so it is
+    // released without motion and ends at the next tick as a miss.
+    ball.VX = 0;
+    ball.VY = 0;
+    ball.Speed = 0;
+  }
+
+  EraseAimLine(state);
+  EraseSelectionMark(state);
+  state.SelectedBall = nullptr;
+  state.ShotCaptures[0] = 0;
+  state.ShotCaptures[1] = 0;
+  // The mouse is shut out before the simulation starts, so no event is handled while balls move.
+  state.Controls.AreaImageEnabled = false;
+  state.DrawTimer.SetEnabled(true);
+  PlayWave(state, "SND_STRIKE");
+}

@@ -1,0 +1,109 @@
+#include "match/level_setup.h"
+
+#include "platform/error.h"
+#include "table/table_objects.h"
+
+namespace {
+
+// The grid: cell points at (i * 40 + 2, j * 40 + 2) for 1 <= i < width / 40, 1 <= j < height / 40.
+constexpr int kCellSize = 40;
+constexpr int kCellOffset = 2;
+
+// Every random fraction here is (r mod 99 + base) / (r mod 999 + 199): numerator drawn first.
+constexpr int32_t kNumeratorSpread = 99;
+constexpr int32_t kDenominatorSpread = 999;
+constexpr int32_t kDenominatorBase = 199;
+constexpr int32_t kTestPointBase = 10;  // moves the tested point of a cell by 0.008 to 0.543
+constexpr int32_t kBallShiftBase = 1;   // moves a ball or its velocity by 0.0008 to 0.4975
+
+// A velocity component's integer term is 2 - r mod 5: -2 to 2, about equally likely.
+constexpr int32_t kSpeedTerms = 5;
+constexpr int32_t kTopSpeedTerm = 2;
+
+constexpr int kLevelsPerZone = 3;
+
+// Kept in double: each position or velocity component is rounded to float once, after its sum.
+double Fraction(platform::Random& random, int32_t numerator_base) {
+  const int32_t numerator = random.Next() % kNumeratorSpread + numerator_base;
+  const int32_t denominator = random.Next() % kDenominatorSpread + kDenominatorBase;
+  return double(numerator) / double(denominator);
+}
+
+// Three draws: the integer term, then the fraction.
+float VelocityComponent(platform::Random& random) {
+  const int32_t term = kTopSpeedTerm - random.Next() % kSpeedTerms;
+  return float(double(term) + Fraction(random, kBallShiftBase));
+}
+
+bool Reaches(const RoundObject& o, float x, float y) {
+  const float dx = o.X - x;
+  const float dy = o.Y - y;
+  return dx * dx + dy * dy < o.Reach2;
+}
+
+}  // namespace
+
+void CollectFreeCells(GameState& state, POrderList<HPos>& cells) {
+  const int nx = kTableWidth / kCellSize;
+  const int ny = kTableHeight / kCellSize;
+  for (int i = 1; i < nx; ++i) {
+    for (int j = 1; j < ny; ++j) {
+      const double fx = Fraction(state.Random, kTestPointBase);
+      const double fy = Fraction(state.Random, kTestPointBase);
+      const float cx = float(double(i * kCellSize + kCellOffset) + fx);
+      const float cy = float(double(j * kCellSize + kCellOffset) + fy);
+      if (!CellBlocked(state, cx, cy)) cells.Add(HPos(int32_t(cx), int32_t(cy)));
+    }
+  }
+}
+
+void ScatterBalls(GameState& state, int n) {
+  if (n > kMaxBallsPerTeam) throw platform::Exception("Too many balls per team!");
+  POrderList<HPos> FreeCells(kFreeCellsCapacity);  // freed on every way out, "Error position!" too
+  CollectFreeCells(state, FreeCells);
+  state.BallsLeft[0] = n;
+  state.BallsLeft[1] = n;
+  state.BallCount = 0;
+  for (Team t = 0; t < 2; ++t) {
+    for (int k = 0; k < n; ++k) {
+      const int32_t c = FreeCells.GetCount();
+      const int32_t idx = c > 0 ? state.Random.Next() % c : 0;
+      const float vx = VelocityComponent(state.Random);
+      const float vy = VelocityComponent(state.Random);
+      const HPos cell = FreeCells.At(idx);  // raises "Error position!" once no cell is left
+      const float x = float(double(cell.x) + Fraction(state.Random, kBallShiftBase));
+      const float y = float(cell.y);
+      state.Balls[state.BallCount] = MakeBall(x, y, vx, vy, kBallMass, kBallRadius, t);
+      ++state.BallCount;
+      FreeCells.RemoveAt(idx);
+    }
+  }
+}
+
+bool CellBlocked(const GameState& state, float x, float y) {
+  const TWalls& w = state.Walls;
+  if (x < w.left || x > w.right || y < w.top || y > w.bottom) return true;
+  for (int k = 0; k < state.HoleCount; ++k) {
+    if (Reaches(state.Holes[k], x, y)) return true;
+  }
+  for (int k = 0; k < state.BumperCount; ++k) {
+    if (Reaches(state.Bumpers[k], x, y)) return true;
+  }
+  return false;
+}
+
+void MakeHolesLive(GameState& state) {
+  const ZoneDef& zone = state.Zones[state.CurLevel / kLevelsPerZone];
+  state.BumperCount = 0;
+  state.HoleCount = 0;
+  for (int k = 0; k < zone.ZoneHoleCount; ++k) {
+    state.Holes[state.HoleCount] =
+        MakeRoundObject(float(zone.HoleCentre[k].x), float(zone.HoleCentre[k].y), float(zone.HoleRadius[k]));
+    ++state.HoleCount;
+  }
+  for (int k = 0; k < zone.ZoneBumperCount; ++k) {
+    state.Bumpers[state.BumperCount] = MakeRoundObject(
+        float(zone.BumperCentre[k].x), float(zone.BumperCentre[k].y), float(zone.BumperRadius[k]));
+    ++state.BumperCount;
+  }
+}

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Plays Tarnwick as a player would: the real program in a real X server, driven by xdotool and
+# checked on screenshots. Usage: play.sh RUN_DIR SCRIPTED_BINARY OUT_DIR
+# RUN_DIR holds the game (tarnwick) and its zone data files. Runs under xvfb-run (see CMake).
+set -euo pipefail
+
+run_dir=$(realpath "$1")
+scripted=$(realpath "$2")
+out=$(realpath -m "$3")
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+shot() { sleep 0.6; import -window root "$out/$1.png"; }
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+stddev() { convert "$1" -format '%[fx:standard_deviation]' info:; }
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# The main window (Qt also maps a hidden window named after the program: take the visible one).
+find_window() { timeout 30 xdotool search --sync --onlyvisible --name "${1:-^Tarnwick$}" | head -n 1; }
+
+# The client area starts below the menu bar; screenshots are of the whole screen, where the window
+# sits centred (there is no window manager to move it).
+client_top() {
+  local h
+  h=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+  echo $((h - 520))
+}
+origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
+
+stop_game() {
+  [ -n "${game_pid:-}" ] || return 0
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+}
+trap stop_game EXIT
+
+# --- 1. Start-up: the level-select screen in a fixed 790 x 520 client area -----------------------
+cd "$run_dir"
+./tarnwick &
+game_pid=$!
+wid=$(find_window) || { fail "no main window"; exit 1; }
+top=$(client_top "$wid")
+read -r ox oy < <(origin "$wid")
+width=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
+[ "$width" = 790 ] && pass "window is 790 wide" || fail "window width $width"
+[ "$top" -gt 10 ] && [ "$top" -lt 60 ] && pass "menu bar of $top px above a 520 px table" || fail "client top $top"
+shot menu
+sd=$(stddev "$out/menu.png")
+awk "BEGIN {exit !($sd > 0.08)}" && pass "level-select picture drawn (stddev $sd)" || fail "menu looks blank ($sd)"
+
+# The current level's button blinks: its square changes between screenshots a fraction of a second apart.
+crop=25x25+$((ox + 175))+$((oy + top + 25))
+for i in 1 2 3 4 5 6; do
+  import -window root -crop "$crop" +repage "$out/btn_$i.png"
+  sleep 0.13
+done
+kinds=$(for i in 1 2 3 4 5 6; do convert "$out/btn_$i.png" rgb:- | md5sum; done | sort -u | wc -l)
+[ "$kinds" -ge 2 ] && pass "current level button blinks" || fail "level button does not blink"
+rm -f "$out"/btn_?.png
+
+# --- 2. A level starts from its button and settles ------------------------------------------------
+xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
+sleep 6
+shot table
+n=$(differing "$out/menu.png" "$out/table.png")
+[ "${n%% *}" -gt 100000 ] && pass "level 1 shows its table ($n pixels changed)" || fail "table not shown ($n)"
+stop_game
+
+# --- 3. Aiming and shooting with the mouse (seeded build that reports the table) ------------------
+report=$(mktemp)
+TARNWICK_TEST_SEED=7 TARNWICK_TEST_REPORT=$report "$scripted" &
+game_pid=$!
+wid=$(find_window) || { fail "no scripted window"; exit 1; }
+top=$(client_top "$wid")
+read -r ox oy < <(origin "$wid")
+xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
+for _ in $(seq 1 100); do grep -q '^turn 1' "$report" 2>/dev/null && break; sleep 0.2; done
+grep -q '^turn 1' "$report" && pass "the table opens for the player's first shot" || fail "no player turn"
+read -r bx by bteam < <(awk '/^ball / {print $2, $3, $4; exit}' "$report")
+# Pull 100 px to the left: the ball goes right; the line starts at the mouse point.
+mx=$((bx - 100)); my=$by
+[ $mx -lt 25 ] && mx=$((bx + 100))
+xdotool mousemove --window "$wid" "$bx" $((by + top)) mousedown 1
+xdotool mousemove --window "$wid" $(((bx + mx) / 2)) $((my + top))
+xdotool mousemove --window "$wid" "$mx" $((my + top))
+shot aiming
+p=$(pixel "$out/aiming.png" $((ox + mx)) $((oy + top + my)))
+[ "$p" = "srgb(255,255,255)" ] && pass "aim line starts at the mouse point in white" || fail "aim line pixel $p"
+p=$(pixel "$out/aiming.png" $((ox + bx)) $((oy + top + by)))
+[ "$p" = "srgb(255,255,255)" ] && pass "selection mark on the ball's centre" || fail "mark pixel $p"
+xdotool mouseup 1
+sleep 0.3
+shot rolling
+for _ in $(seq 1 150); do grep -q '^first 0' "$report" && grep -q '^turn 1\|^result 1' "$report" && break; sleep 0.2; done
+grep -q "^human $bteam" "$report" && pass "the first shot chose team $bteam for the player" || fail "human team not $bteam"
+grep -q '^first 0' "$report" && pass "the opening shot was released" || fail "first shot still pending"
+shot after_turns
+stop_game
+
+# --- 4. Help: the About box is modal and closes with Ok -------------------------------------------
+cd "$run_dir"
+./tarnwick &
+game_pid=$!
+wid=$(find_window) || { fail "no main window"; exit 1; }
+# "Help" is the fourth item of the menu bar; Up from its first item wraps to "About", the last.
+xdotool mousemove --window "$wid" 188 8 click 1
+sleep 0.4
+xdotool key Up Return
+about=$(timeout 5 xdotool search --sync --onlyvisible --name '^About Tarnwick$' | head -n 1 || true)
+[ -n "$about" ] && pass "About box opens" || fail "About box did not open"
+shot about
+xdotool key Return
+sleep 0.4
+xdotool search --onlyvisible --name '^About Tarnwick$' >/dev/null 2>&1 && fail "About box still open" || pass "About box closed by Ok"
+stop_game
+
+# --- 5. A missing zone data file stops the start with its message -------------------------------
+empty=$(mktemp -d)
+cd "$empty"
+"$run_dir/tarnwick" &
+game_pid=$!
+box=$(find_window '^Tarnwick$') || true
+shot missing_zone
+sleep 0.3
+xdotool key Return
+if timeout 10 tail --pid="$game_pid" -f /dev/null; then
+  wait "$game_pid"; rc=$?; game_pid=""
+  [ $rc = 0 ] && pass "missing zone file: message, then exit code 0" || fail "exit code $rc"
+else
+  fail "program still running after the missing-file message"
+fi
+cd "$run_dir"
+
+echo "$failures failed"
+[ "$failures" = 0 ]

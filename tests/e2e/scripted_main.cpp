@@ -1,0 +1,58 @@
+// The game for tests that drive it from outside, as a player would: the real window and libraries,
+// with a fixed seed and a report of the table written whenever the player may act, so that a
+// script knows where the balls lie.
+#include <QFile>
+#include <QSaveFile>
+#include <QTimer>
+#include <cstdlib>
+#include <exception>
+
+#include "shell/application.h"
+#include "shell/main_form.h"
+
+namespace {
+
+void WriteReport(const GameState& s, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  QByteArray text;
+  text += "turn " + QByteArray::number(s.Controls.AreaImageEnabled ? 1 : 0) + "\n";
+  text += "first " + QByteArray::number(s.FirstShot ? 1 : 0) + "\n";
+  text += "human " + QByteArray::number(s.HumanTeam) + "\n";
+  text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
+  text += "balls " + QByteArray::number(s.BallCount) + "\n";
+  for (int i = 0; i < s.BallCount; ++i) {
+    const Ball& b = s.Balls[i];
+    text += "ball " + QByteArray::number(int(b.X)) + " " + QByteArray::number(int(b.Y)) + " " +
+            QByteArray::number(b.Team) + "\n";
+  }
+  file.write(text);
+  file.commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TApplication app(argc, argv);
+  try {
+    TMainForm form;
+    GameState& s = form.State();
+    s.Random.Seed(uint32_t(std::strtoul(qgetenv("TARNWICK_TEST_SEED").constData(), nullptr, 10)));
+    const QString report = QString::fromLocal8Bit(qgetenv("TARNWICK_TEST_REPORT"));
+    QTimer poll;
+    QByteArray last;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      const QByteArray now =
+          QByteArray::number(s.Controls.AreaImageEnabled) + QByteArray::number(s.BallCount) +
+          QByteArray::number(s.Controls.StatImageVisible) + QByteArray::number(s.FirstShot);
+      if (!report.isEmpty() && now != last) WriteReport(s, report);
+      last = now;
+    });
+    poll.start(50);
+    form.show();
+    app.exec();
+  } catch (const std::exception& e) {
+    ShowErrorBox(e.what());
+  }
+  return 0;
+}

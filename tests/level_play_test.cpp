@@ -1,0 +1,166 @@
+// Whole levels played headless through the real handlers: the settle phase, the user's drags through
+// the mouse routing, the computer's turns on its timer, until the result picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "match/turn_flow.h"
+#include "shell/game.h"
+#include "table/table_objects.h"
+#include "tests/support/fixtures.h"
+
+namespace {
+
+using testing_support::InstallTestZone;
+using testing_support::MakeTable;
+using testing_support::SavePicture;
+
+constexpr float kPull = 120.0f;  // the scripted user's drag length
+
+// The scripted user: takes its first ball in Balls order and slings it at the nearest ball of the
+// other side, moving the mouse there in a few steps.
+void UserShot(GameState& s, const std::function<void(const char*)>& snapshot = {}) {
+  const Ball* mine = nullptr;
+  for (int i = 0; i < s.BallCount && !mine; ++i) {
+    if (s.FirstShot || s.Balls[i].Team == s.HumanTeam) mine = &s.Balls[i];
+  }
+  ASSERT_NE(mine, nullptr);
+  const Ball* target = nullptr;
+  float best = 0;
+  for (int i = 0; i < s.BallCount; ++i) {
+    const Ball& b = s.Balls[i];
+    const float d = std::hypot(b.X - mine->X, b.Y - mine->Y);
+    if (b.Team != mine->Team && (!target || d < best)) target = &b, best = d;
+  }
+  ASSERT_NE(target, nullptr);
+  const float ux = (target->X - mine->X) / best, uy = (target->Y - mine->Y) / best;
+  const int cx = int(mine->X), cy = int(mine->Y);
+  RouteMouseDown(s, MouseButton::Left, cx, cy);
+  ASSERT_NE(s.SelectedBall, nullptr);
+  for (float k : {0.3f, 0.7f, 1.0f}) {
+    RouteMouseMove(s, int(mine->X - k * kPull * ux), int(mine->Y - k * kPull * uy));
+  }
+  if (snapshot) snapshot("aiming");
+  RouteMouseUp(s, MouseButton::Left);
+}
+
+struct ShotRecord {
+  int32_t shooter = 0;
+  int32_t fell[2] = {};
+};
+
+struct PlayResult {
+  std::vector<ShotRecord> shots;
+  std::vector<uint64_t> table_per_tick;  // a fingerprint of Balls after every tick
+  int captured = 0;
+};
+
+uint64_t Fingerprint(const GameState& s) {
+  uint64_t h = 1469598103934665603ull;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.Balls);
+  for (size_t i = 0; i < sizeof(Ball) * size_t(s.BallCount); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+  return h;
+}
+
+PlayResult PlayLevel(GameState& s, int level, const std::function<void(const char*)>& snapshot = {}) {
+  PlayResult r;
+  StartLevel(s, level);
+  const int start_balls = s.BallCount;
+  bool settled = false;
+  ShotRecord shot;
+  bool rolling = false;
+  for (int step = 0; step < 400000 && !s.Controls.StatImageVisible; ++step) {
+    if (s.DrawTimer.Enabled()) {
+      const int32_t left[2] = {s.BallsLeft[0], s.BallsLeft[1]};
+      s.DrawTimer.Fire();
+      r.table_per_tick.push_back(Fingerprint(s));
+      for (int t = 0; t < 2; ++t) shot.fell[t] += left[t] - s.BallsLeft[t];
+      if (snapshot && (left[0] != s.BallsLeft[0] || left[1] != s.BallsLeft[1])) snapshot("capture");
+      if (s.InHoleTimer.Enabled() && step % 20 == 0) s.InHoleTimer.Fire();
+      continue;
+    }
+    if (rolling) {
+      r.shots.push_back(shot);
+      rolling = false;
+    }
+    if (!settled) {
+      settled = true;
+      if (snapshot) snapshot("settled");
+    }
+    if (s.InHoleTimer.Enabled()) s.InHoleTimer.Fire();
+    shot = ShotRecord{};
+    if (s.AnalyzTimer.Enabled()) {
+      shot.shooter = s.SelectedBall->Team;
+      s.AnalyzTimer.Fire();
+    } else if (s.Controls.AreaImageEnabled) {
+      UserShot(s, r.shots.empty() ? snapshot : std::function<void(const char*)>());
+      shot.shooter = s.TeamToShoot;
+    } else {
+      ADD_FAILURE() << "nobody can move at step " << step;
+      break;
+    }
+    rolling = true;
+  }
+  if (rolling) r.shots.push_back(shot);
+  r.captured = start_balls - s.BallCount;
+  return r;
+}
+
+TEST(LevelPlay, a_whole_level_ends_with_statistics_that_match_what_fell) {
+  auto s = MakeTable();
+  InstallTestZone(*s, 0);
+  InstallTimerHandlers(*s);
+  s->Random.Seed(20261212);
+  const PlayResult r = PlayLevel(*s, 0, [&](const char* moment) {
+    static std::set<std::string> saved;
+    if (saved.insert(moment).second) SavePicture(s->AreaImage, std::string("level_play_") + moment);
+  });
+  ASSERT_TRUE(s->Controls.StatImageVisible) << "the level did not end";
+  ASSERT_FALSE(r.shots.empty());
+
+  TMatchStats want{};
+  for (const ShotRecord& shot : r.shots) {
+    const int32_t t = shot.shooter, o = 1 - t;
+    want.Strikes[t] += 1;
+    want.Goals[t] += shot.fell[o];
+    want.OwnGoals[t] += shot.fell[t];
+    if (shot.fell[o] == 0) want.Misses[t] += 1;
+    if (shot.fell[o] == 2) want.Doubles[t] += 1;
+    if (shot.fell[o] >= 3) want.Triples[t] += 1;
+  }
+  const TMatchStats& m = s->MatchStats;
+  for (int t = 0; t < 2; ++t) {
+    EXPECT_EQ(m.Strikes[t], want.Strikes[t]) << t;
+    EXPECT_EQ(m.Goals[t], want.Goals[t]) << t;
+    EXPECT_EQ(m.OwnGoals[t], want.OwnGoals[t]) << t;
+    EXPECT_EQ(m.Misses[t], want.Misses[t]) << t;
+    EXPECT_EQ(m.Doubles[t], want.Doubles[t]) << t;
+    EXPECT_EQ(m.Triples[t], want.Triples[t]) << t;
+  }
+  EXPECT_EQ(m.Goals[0] + m.Goals[1] + m.OwnGoals[0] + m.OwnGoals[1], r.captured);
+  EXPECT_TRUE(s->BallsLeft[s->HumanTeam] == 0 || s->BallsLeft[s->ComputerTeam] == 0);
+  SavePicture(s->StatImage, "level_play_result");
+}
+
+TEST(LevelPlay, same_seed_and_same_drags_give_the_same_table_at_every_tick) {
+  PlayResult runs[2];
+  for (PlayResult& run : runs) {
+    auto s = MakeTable();
+    InstallTestZone(*s, 0);
+    InstallTimerHandlers(*s);
+    s->Random.Seed(99);
+    run = PlayLevel(*s, 1);
+  }
+  ASSERT_GT(runs[0].table_per_tick.size(), 100u);
+  ASSERT_EQ(runs[0].table_per_tick.size(), runs[1].table_per_tick.size());
+  for (size_t i = 0; i < runs[0].table_per_tick.size(); ++i) {
+    ASSERT_EQ(runs[0].table_per_tick[i], runs[1].table_per_tick[i]) << "tick " << i;
+  }
+}
+
+}  // namespace
