@@ -23,7 +23,7 @@ bool OverSelectableBall(const GameState& state, int x, int y) {
       const int32_t cx = r.left + (r.right - r.left) / 2;
       const int32_t cy = r.top + (r.bottom - r.top) / 2;
       // Inside the square, so both differences are small: no overflow.
-      if ((cx - x) * (cx - x) + (cy - y) * (cy - y) <= kHoverRadius2) return true;
+      if ((cx - x) * (cx - x) + (cy - y) * (cy - y) < kHoverRadius2) return true;
     }
   }
   return false;

@@ -1,10 +1,12 @@
 #include "shell/application.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Tarnwick"));
+  setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(11);
   setFont(font);

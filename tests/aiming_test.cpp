@@ -107,12 +107,14 @@ TEST(AimLine, long_drag_starts_fifty_steps_before_the_ball_and_bounces_off_the_r
   const auto dots = Dots(*s);
   ASSERT_EQ(dots.size(), 310u);
   EXPECT_EQ(dots.front().first, 248) << "48 pixels (16 steps) right of the mouse";
-  int before_centre = 0, max_x = 0, max_at = 0;
-  while (dots[before_centre].first < 400) ++before_centre;
-  for (size_t i = 0; i < dots.size(); ++i) {
+  int before_centre = 0;
+  while (before_centre < 310 && dots[before_centre].first < 400) ++before_centre;
+  int max_at = 0;
+  for (int i = 0; i < 310; ++i) {
     EXPECT_EQ(dots[i].second, 260) << "dot " << i;
-    if (dots[i].first > max_x) max_x = dots[i].first, max_at = int(i);
+    if (dots[i].first > dots[max_at].first) max_at = i;
   }
+  const int max_x = dots[max_at].first;
   EXPECT_EQ(before_centre, 51) << "dots on the mouse's side of the centre";
   EXPECT_EQ(dots[51].first, 401) << "the line passes the centre";
   EXPECT_EQ(max_x, 770) << "the line reaches Walls.right and goes no further";
@@ -144,7 +146,7 @@ TEST(AimLine, press_on_the_exact_centre_draws_no_line) {
   EXPECT_EQ(StrayChanges(*s, before), 0) << "only the mark is drawn";
 }
 
-TEST(AimLine, dots_off_the_picture_count_but_the_part_on_it_is_still_drawn) {
+TEST(AimLine, dots_off_the_picture_count_but_only_the_part_on_it_is_drawn) {
   auto s = UserTurn({TestBall(40, 40)});
   const Picture before = s->AreaImage;
   AreaImageMouseDown(*s, MouseButton::Left, 40, 40);
@@ -156,15 +158,18 @@ TEST(AimLine, dots_off_the_picture_count_but_the_part_on_it_is_still_drawn) {
   for (int i = 1; i <= 46; ++i) {
     EXPECT_EQ(dots[i].first - dots[i - 1].first, 3) << "no reflection before the ball's centre, dot " << i;
   }
-  int off = 0;
-  for (auto [x, y] : dots) off += OnPicture(*s, x, y) ? 0 : 1;
-  EXPECT_GT(off, 0);
-  EXPECT_LT(off, 310);
-  EXPECT_EQ(UnpaintedDots(*s), 0);
-  EXPECT_EQ(StrayChanges(*s, before), 0);
-  EraseAimLine(*s);
-  EXPECT_EQ(StrayChanges(*s, before), 0);
-  EXPECT_EQ(s->AimLineSave.Count, 0);
+  // The mouse keeps moving far off the table while the button is held.
+  for (auto [mx, my] : {std::pair{-100, -50}, {30, -140}, {-300, 900}, {5000, -5000}, {-2, -2}}) {
+    AreaImageMouseMove(*s, mx, my);
+    int off = 0;
+    for (auto [x, y] : Dots(*s)) off += OnPicture(*s, x, y) ? 0 : 1;
+    EXPECT_GT(off, 0) << mx << "," << my;
+    EXPECT_LT(off, s->AimLineSave.Count) << mx << "," << my;
+    EXPECT_EQ(UnpaintedDots(*s), 0) << mx << "," << my;
+    EXPECT_EQ(StrayChanges(*s, before), 0) << mx << "," << my;
+  }
+  AreaImageMouseDown(*s, MouseButton::Right, -2, -2);
+  EXPECT_TRUE(s->AreaImage == before);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -323,6 +328,7 @@ TEST(Hover, hand_shows_within_twenty_pixels_of_the_squares_integer_centre_strict
       {660, 400, false, "small ball, on the right edge (exclusive anyway)"},
       {650, 390, false, "small ball, on the top edge"},
       {650, 409, true, "small ball, just inside the bottom edge"},
+      {650, 410, false, "small ball, on the bottom edge"},
       {650, 200, false, "computer's ball"},
       {100, 100, false, "bare table"},
       {-40, 9000, false, "off the picture"},

@@ -1,0 +1,178 @@
+// The program and its main window, headless: start-up, controls, error boxes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+
+#include "platform/error.h"
+#include "shell/application.h"
+#include "shell/forms.h"
+#include "shell/main_form.h"
+#include "shell/startup.h"
+#include "shell/table_view.h"
+
+namespace {
+
+// Runs the test in the game's run folder, where the zone data files are.
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(TARNWICK_RUN_DIR);
+  }
+  void TearDown() override { std::filesystem::current_path(old_); }
+  std::filesystem::path old_;
+};
+
+// Closes the next modal box after it appears and reports its text.
+void CloseNextBox(QString* text) {
+  QTimer::singleShot(50, [text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      *text = box->text();
+      box->accept();
+    }
+  });
+}
+
+TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_fixed_790_by_520_table) {
+  TMainForm form;
+  form.show();
+  GameState& s = form.State();
+  EXPECT_EQ(form.windowTitle(), "Tarnwick");
+  EXPECT_EQ(form.centralWidget()->size(), QSize(790, 520));
+  EXPECT_EQ(form.centralWidget()->minimumSize(), form.centralWidget()->maximumSize()) << "fixed size";
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+  struct Item {
+    QAction* action;
+    const char* caption;
+    bool enabled;
+  };
+  for (const Item& i : {Item{form.MContinue, "Continue", false}, Item{form.MMenu, "Menu", false},
+                        Item{form.MSound, "Sounds", true}, Item{form.Guide1, "Manual", true},
+                        Item{form.WWWHomepage1, "WWW Home page", true}, Item{form.About1, "About", true}}) {
+    EXPECT_EQ(i.action->text(), i.caption);
+    EXPECT_EQ(i.action->isEnabled(), i.enabled) << i.caption;
+  }
+  EXPECT_TRUE(form.MSound->isCheckable());
+  EXPECT_TRUE(form.MSound->isChecked()) << "a first run has sounds on";
+  EXPECT_EQ(form.Guide1->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(form.MOptions->title(), "Options");
+  EXPECT_EQ(form.MHelp->title(), "Help");
+
+  struct TimerCase {
+    platform::Timer* timer;
+    int interval;
+    bool enabled;
+  };
+  for (const TimerCase& t : {TimerCase{&s.DrawTimer, 25, false}, TimerCase{&s.AnalyzTimer, 1500, false},
+                             TimerCase{&s.InHoleTimer, 500, false}, TimerCase{&s.BlinkTimer, 200, true}}) {
+    EXPECT_EQ(t.timer->Interval(), t.interval);
+    EXPECT_EQ(t.timer->Enabled(), t.enabled) << t.interval;
+  }
+  EXPECT_EQ(s.Walls.left, 20.0f);
+  EXPECT_EQ(s.Walls.top, 20.0f);
+  EXPECT_EQ(s.Walls.right, 770.0f);
+  EXPECT_EQ(s.Walls.bottom, 500.0f);
+  EXPECT_EQ(TableBounds.right, 770.0f);
+  EXPECT_EQ(s.WallPointCount, 66);
+
+  ASSERT_EQ(s.MenuBtnImages.Count(), 3);
+  const platform::Picture* buttons[3] = {&s.Stored.OnBtnImage, &s.Stored.OffBtnImage,
+                                         &s.Stored.SelectBtnImage};
+  for (int i = 0; i < 3; ++i) {
+    platform::Picture drawn(25, 25);
+    s.MenuBtnImages.Draw(drawn, i, 0, 0);
+    EXPECT_TRUE(drawn == *buttons[i]) << "button picture " << i;
+  }
+  EXPECT_TRUE(s.Controls.MenuImageVisible);
+  EXPECT_EQ(s.Difficulty, 1) << "a first run plays Normal";
+  EXPECT_EQ(s.MaxLevel, 0);
+  for (int n = 0; n < kZoneCount; ++n)
+    EXPECT_TRUE(s.Zones[n].Background) << "zone " << n << " read at start-up";
+  EXPECT_FALSE(form.SplashForm()->isVisible()) << "the splash goes when the main window is shown";
+}
+
+TEST_F(Window, a_level_button_click_starts_the_level_and_menu_continue_suspend_it) {
+  TMainForm form;
+  form.show();
+  GameState& s = form.State();
+  QWidget* view = form.centralWidget();
+  auto click = [&](QEvent::Type type, QPoint p) {
+    QMouseEvent e(type, p, view->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+  };
+  click(QEvent::MouseMove, QPoint(187, 37));
+  click(QEvent::MouseButtonPress, QPoint(187, 37));
+  EXPECT_FALSE(s.Controls.MenuImageVisible);
+  EXPECT_EQ(s.CurLevel, 0);
+  EXPECT_EQ(s.BallCount, 12);
+  EXPECT_TRUE(s.DrawTimer.Enabled());
+  EXPECT_TRUE(form.MMenu->isEnabled());
+
+  form.MMenu->trigger();
+  EXPECT_FALSE(s.DrawTimer.Enabled());
+  EXPECT_TRUE(s.Controls.MenuImageVisible);
+  EXPECT_TRUE(form.MContinue->isEnabled());
+  form.MContinue->trigger();
+  EXPECT_TRUE(s.DrawTimer.Enabled()) << "the settling balls roll on";
+  EXPECT_FALSE(form.MContinue->isEnabled());
+}
+
+TEST(ErrorBox, a_full_stop_is_added_when_the_last_character_sorts_after_it) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"Error position!", "Error position!"},
+                        Case{"Cannot open file sclzone1 code", "Cannot open file sclzone1 code."},
+                        Case{"Done.", "Done."}, Case{"800 x 600", "800 x 600."}, Case{"", ""}}) {
+    EXPECT_EQ(ErrorBoxText(c.message), c.shown);
+  }
+}
+
+TEST(ErrorBox, an_error_inside_an_event_handler_is_shown_and_the_program_goes_on) {
+  struct Thrower : QObject {
+    bool event(QEvent*) override { throw platform::Exception("Error position!"); }
+  } thrower;
+  QString shown;
+  CloseNextBox(&shown);
+  QEvent event(QEvent::User);
+  EXPECT_FALSE(QApplication::sendEvent(&thrower, &event));
+  EXPECT_EQ(shown, "Error position!");
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  QApplication::processEvents();
+  EXPECT_TRUE(ran) << "the event loop goes on";
+}
+
+TEST(StartUp, desktop_width_check_counts_only_the_width) {
+  EXPECT_NO_THROW(CheckDesktopWidth(800));
+  try {
+    CheckDesktopWidth(799);
+    FAIL();
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(), "The minimal resolution for game - 800 x 600");
+  }
+}
+
+TEST(StartUp, a_missing_zone_file_stops_construction_with_its_name) {
+  QTemporaryDir empty;
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(empty.path().toStdString());
+  try {
+    TMainForm form;
+    ADD_FAILURE() << "construction went on without zone files";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
+  }
+  std::filesystem::current_path(old);
+}
+
+}  // namespace
