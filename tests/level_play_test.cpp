@@ -11,6 +11,8 @@
 
 #include "match/turn_flow.h"
 #include "shell/game.h"
+#include "shell/stored_pictures.h"
+#include "table/zones.h"
 #include "table/table_objects.h"
 #include "tests/support/fixtures.h"
 
@@ -112,8 +114,10 @@ PlayResult PlayLevel(GameState& s, int level, const std::function<void(const cha
 }
 
 TEST(LevelPlay, a_whole_level_ends_with_statistics_that_match_what_fell) {
+  // The built-in zone with its real pictures, so the saved pictures show the game as it looks.
   auto s = MakeTable();
-  InstallTestZone(*s, 0);
+  LoadStoredPictures(s->Stored);
+  MakeBuiltinZone(*s);
   InstallTimerHandlers(*s);
   s->Random.Seed(20261212);
   const PlayResult r = PlayLevel(*s, 0, [&](const char* moment) {
