@@ -19,8 +19,9 @@ std::unique_ptr<GameState> MovingTable() {
   return s;
 }
 
-// Balls never stop in a benchmark: the state is rebuilt every 100 ticks, outside the timing.
-void BM_TickWithDrawing(benchmark::State& st) {
+// Balls never stop in a benchmark: the table is laid out again every 100 ticks, outside the timing.
+template <typename Tick>
+void RunTicks(benchmark::State& st, Tick tick) {
   auto s = MovingTable();
   int n = 0;
   for (auto _ : st) {
@@ -29,22 +30,17 @@ void BM_TickWithDrawing(benchmark::State& st) {
       s = MovingTable();
       st.ResumeTiming();
     }
-    DrawTimerTimer(*s);
+    tick(*s);
   }
 }
+
+void BM_TickWithDrawing(benchmark::State& st) { RunTicks(st, [](GameState& s) { DrawTimerTimer(s); }); }
 BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_TickPhysicsOnly(benchmark::State& st) {
-  auto s = MovingTable();
-  int n = 0;
-  for (auto _ : st) {
-    if (++n % 100 == 0) {
-      st.PauseTiming();
-      s = MovingTable();
-      st.ResumeTiming();
-    }
-    for (int k = 0; k < kSubsteps; ++k) RunSubstep(*s);
-  }
+  RunTicks(st, [](GameState& s) {
+    for (int k = 0; k < kSubsteps; ++k) RunSubstep(s);
+  });
 }
 BENCHMARK(BM_TickPhysicsOnly)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,22 @@ namespace testing_support {
 
 using platform::Picture;
 
+namespace {
+
+// Black on the ball's disc, white where the table shows through.
+Picture DiscMask() {
+  Picture mask(kSpriteSize, kSpriteSize, platform::kWhite);
+  for (int y = 0; y < kSpriteSize; ++y) {
+    for (int x = 0; x < kSpriteSize; ++x) {
+      const float dx = x + 0.5f - 20, dy = y + 0.5f - 20;
+      if (dx * dx + dy * dy <= 400) mask.SetPixel(x, y, platform::kBlack);
+    }
+  }
+  return mask;
+}
+
+}  // namespace
+
 platform::Color BackgroundAt(int x, int y) {
   return platform::RGB(uint32_t(x) & 255, uint32_t(y) & 255,
                        100 + (uint32_t(x) >> 8) + 4 * (uint32_t(y) >> 8));
@@ -24,13 +40,7 @@ std::unique_ptr<GameState> MakeTable() {
   }
   s->AreaImage.Assign(s->BackImage);
 
-  Picture mask(kSpriteSize, kSpriteSize, platform::kWhite);
-  for (int y = 0; y < kSpriteSize; ++y) {
-    for (int x = 0; x < kSpriteSize; ++x) {
-      const float dx = x + 0.5f - 20, dy = y + 0.5f - 20;
-      if (dx * dx + dy * dy <= 400) mask.SetPixel(x, y, platform::kBlack);
-    }
-  }
+  const Picture mask = DiscMask();
   for (int t = 0; t < 2; ++t) {
     s->BallImages.Add(Picture(kSpriteSize, kSpriteSize, kBallColor[t]), &mask);
     s->InHoleImages.Add(Picture(kSpriteSize, kSpriteSize, kInHoleColor[t]));
@@ -48,13 +58,7 @@ void InstallTestZone(GameState& s, int z) {
   Picture back(kTableWidth, kTableHeight + 2);
   back.CopyRect(s.BackImage, 0, 0, kTableWidth, kTableHeight);
   zone.Background = copy(back);
-  Picture mask(kSpriteSize, kSpriteSize, platform::kWhite);
-  for (int y = 0; y < kSpriteSize; ++y) {
-    for (int x = 0; x < kSpriteSize; ++x) {
-      const float dx = x + 0.5f - 20, dy = y + 0.5f - 20;
-      if (dx * dx + dy * dy <= 400) mask.SetPixel(x, y, platform::kBlack);
-    }
-  }
+  const Picture mask = DiscMask();
   zone.BallMask = copy(mask);
   for (int t = 0; t < 2; ++t) {
     zone.BallPicture[t] = copy(Picture(kSpriteSize, kSpriteSize, kBallColor[t]));
