@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "input/aiming.h"
 #include "shell/game.h"
 #include "tests/support/fixtures.h"
 
@@ -40,6 +41,21 @@ TEST(TickAllocation, a_tick_of_moving_balls_allocates_nothing) {
   ASSERT_EQ(s->BallCount, 100);
   ASSERT_TRUE(s->DrawTimer.Enabled()) << "balls must still be moving for this check";
   EXPECT_EQ(after - before, 0);
+}
+
+TEST(AimAllocation, moving_the_mouse_while_aiming_allocates_nothing) {
+  auto s = testing_support::MakeTable();
+  s->LineColor = platform::kWhite;
+  testing_support::AddBall(*s, testing_support::TestBall(400, 260));
+  s->HumanTeam = 0;
+  ListSelectableBalls(*s);
+  s->Controls.AreaImageEnabled = true;
+  AreaImageMouseDown(*s, MouseButton::Left, 400, 260);
+  ASSERT_NE(s->SelectedBall, nullptr);
+  AreaImageMouseMove(*s, 300, 250);  // warm-up
+  const long before = g_allocations.load();
+  for (int i = 0; i < 200; ++i) AreaImageMouseMove(*s, 400 - 3 * i, 260 + (i % 40) * 5 - 100);
+  EXPECT_EQ(g_allocations.load() - before, 0);
 }
 
 }  // namespace

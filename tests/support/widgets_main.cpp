@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "shell/application.h"
+#include "tests/support/test_env.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing_support::TestEnvironment environment;
   ::testing::InitGoogleTest(&argc, argv);
   TApplication app(argc, argv);
   return RUN_ALL_TESTS();
