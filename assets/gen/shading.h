@@ -10,7 +10,7 @@ namespace gen {
 
 struct Material {
   Rgb albedo;
-  float spec = 0.5f;       // strength of the sharp highlight
+  float specular = 0.5f;       // strength of the sharp highlight
   float shininess = 40.f;  // its tightness
   bool metal = false;      // metals mirror their surroundings and tint their highlight
   float ambient = 0.22f;
@@ -20,7 +20,7 @@ inline Rgb Shade(const Material& m, Vec3 n) {
   const Vec3 l = LightDir(), h = HalfDir();
   const float diff = std::max(0.f, Dot(n, l));
   const float nh = std::max(0.f, Dot(n, h));
-  const float highlight = m.spec * std::pow(nh, m.shininess);
+  const float highlight = m.specular * std::pow(nh, m.shininess);
   if (m.metal) {
     // A bright sky above the light, a dark room below: what a polished surface shows.
     const float sky = Clamp01(0.5f + 0.5f * (-0.55f * n.x - 0.65f * n.y + 0.4f * n.z));
