@@ -42,6 +42,13 @@ void CloseNextBox(QString* text) {
 
 TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_fixed_790_by_520_table) {
   TMainForm form;
+  // The splash is up from early in start-up until the main window is shown.
+  ASSERT_TRUE(form.SplashForm()->isVisible());
+  EXPECT_EQ(form.SplashForm()->size(), QSize(400, 238));
+  EXPECT_EQ(form.SplashForm()->cursor().shape(), Qt::WaitCursor);
+  EXPECT_TRUE(form.SplashForm()->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_FALSE(form.AboutForm()->isVisible());
+  EXPECT_EQ(form.AboutForm()->windowTitle(), "About Tarnwick");
   form.show();
   GameState& s = form.State();
   EXPECT_EQ(form.windowTitle(), "Tarnwick");
