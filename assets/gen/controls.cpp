@@ -138,10 +138,7 @@ QImage DifficultyBadge(const QImage& under, Difficulty d) {
   caption.letter_spacing = 1;
   DrawText(img, "MODE", 107, 33, caption, Anchor::kCenter);
   TextStyle name{MakeFont(Face::kSansBold, 11), QColor(255, 255, 255), QColor(220, 220, 210)};
-  name.shadow = QColor(0, 0, 0, 200);
-  name.shadow_dx = 1;
-  name.shadow_dy = 1;
-  name.shadow_blur = 1;
+  name = WithSmallShadow(name, 200);
   DrawText(img, names[int(d)], 107, 51, name, Anchor::kCenter);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);

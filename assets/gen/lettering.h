@@ -25,6 +25,16 @@ struct TextStyle {
   float letter_spacing = 0;  // extra pixels between letters
 };
 
+// The style with a close, soft drop shadow (1 pixel right and down, blurred by 1) of the given
+// opacity: small lettering on busy backgrounds.
+inline TextStyle WithSmallShadow(TextStyle style, int alpha) {
+  style.shadow = QColor(0, 0, 0, alpha);
+  style.shadow_dx = 1;
+  style.shadow_dy = 1;
+  style.shadow_blur = 1;
+  return style;
+}
+
 enum class Anchor { kLeft, kCenter, kRight };
 
 // Draws text with its baseline at y; x is its left edge, centre or right edge. Returns the width.

@@ -110,10 +110,7 @@ void Card(QImage& img, int z, const Zone& zone, const Canvas& table_picture) {
   label.letter_spacing = 1.5f;
   DrawText(img, QString("ZONE %1").arg(z + 1), r.left() + 11, r.top() + 19, label);
   TextStyle name{MakeFont(Face::kSansBold, 14), QColor(255, 255, 255), QColor(215, 225, 215)};
-  name.shadow = QColor(0, 0, 0, 220);
-  name.shadow_dx = 1;
-  name.shadow_dy = 1;
-  name.shadow_blur = 1;
+  name = WithSmallShadow(name, 220);
   DrawText(img, QString::fromStdString(zone.name), r.left() + 11, r.top() + 37, name);
 }
 
@@ -170,10 +167,7 @@ MenuPictures MakeMenuPictures(const std::array<Canvas, kZoneCount>& tables) {
   for (int z = 0; z < kZoneCount; ++z) Card(m.menu, z, zones[z], tables[z]);
   Title(m.menu);
   TextStyle hint{MakeFont(Face::kSans, 10), QColor(225, 230, 220), QColor(200, 205, 195)};
-  hint.shadow = QColor(0, 0, 0, 200);
-  hint.shadow_dx = 1;
-  hint.shadow_dy = 1;
-  hint.shadow_blur = 1;
+  hint = WithSmallShadow(hint, 200);
   const float hint_x = kBadgeX + kBadgeWidth / 2.f;
   DrawText(m.menu, "Click the dial to change", hint_x, kBadgeY + kBadgeHeight + 18, hint, Anchor::kCenter);
   DrawText(m.menu, "the difficulty", hint_x, kBadgeY + kBadgeHeight + 31, hint, Anchor::kCenter);

@@ -180,10 +180,7 @@ QImage ResultPicture(Result r) {
   head.shadow_blur = 3;
   DrawText(img, s.headline, 16, 56, head);
   TextStyle sub{MakeFont(Face::kSans, 13), QColor(240, 240, 235), QColor(210, 210, 205)};
-  sub.shadow = QColor(0, 0, 0, 200);
-  sub.shadow_dx = 1;
-  sub.shadow_dy = 1;
-  sub.shadow_blur = 1;
+  sub = WithSmallShadow(sub, 200);
   DrawText(img, s.subline, 18, 82, sub);
   return img.convertToFormat(QImage::Format_RGB32);
 }
