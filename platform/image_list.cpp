@@ -29,10 +29,10 @@ void ImageList::Draw(Picture& target, int i, int x, int y) const {
   const int x0 = std::max(0, -x), y0 = std::max(0, -y);
   const int x1 = std::min(width_, target.Width() - x), y1 = std::min(height_, target.Height() - y);
   for (int sy = y0; sy < y1; ++sy) {
-    uint32_t* row = target.Scanline(y + sy) + x;
+    uint32_t* row = target.Scanline(y + sy);
     const size_t base = size_t(sy) * size_t(width_);
     for (int sx = x0; sx < x1; ++sx) {
-      if (e.opaque[base + size_t(sx)]) row[sx] = e.pixels[base + size_t(sx)];
+      if (e.opaque[base + size_t(sx)]) row[x + sx] = e.pixels[base + size_t(sx)];
     }
   }
 }

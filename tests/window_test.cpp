@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
@@ -130,6 +131,22 @@ TEST_F(Window, a_level_button_click_starts_the_level_and_menu_continue_suspend_i
   form.MContinue->trigger();
   EXPECT_TRUE(s.DrawTimer.Enabled()) << "the settling balls roll on";
   EXPECT_FALSE(form.MContinue->isEnabled());
+}
+
+TEST_F(Window, closing_the_window_stores_the_difficulty_and_the_sound_switch) {
+  {
+    TMainForm form;
+    form.show();
+    form.State().Difficulty = 2;
+    form.MSound->trigger();  // sounds off
+    form.close();
+  }
+  const QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quillfen", "Tarnwick");
+  EXPECT_EQ(store.value("1753").toString(), "2");
+  EXPECT_EQ(store.value("5314").toString(), "0");
+  TMainForm again;
+  EXPECT_EQ(again.State().Difficulty, 2);
+  EXPECT_FALSE(again.MSound->isChecked());
 }
 
 TEST(ErrorBox, a_full_stop_is_added_when_the_last_character_sorts_after_it) {
