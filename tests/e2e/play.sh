@@ -129,15 +129,21 @@ empty=$(mktemp -d)
 cd "$empty"
 "$run_dir/tarnwick" &
 game_pid=$!
-box=$(find_window '^Tarnwick$') || true
+find_window '^Tarnwick$' >/dev/null || true
+sleep 1
 shot missing_zone
-sleep 0.3
-xdotool key Return
-if timeout 10 tail --pid="$game_pid" -f /dev/null; then
-  wait "$game_pid"; rc=$?; game_pid=""
-  [ $rc = 0 ] && pass "missing zone file: message, then exit code 0" || fail "exit code $rc"
-else
+# Return answers the message box once it has the focus; the program must then end by itself.
+for _ in $(seq 1 20); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  xdotool key Return
+  sleep 0.5
+done
+if kill -0 "$game_pid" 2>/dev/null; then
   fail "program still running after the missing-file message"
+else
+  wait "$game_pid" && rc=0 || rc=$?
+  game_pid=""
+  [ $rc = 0 ] && pass "missing zone file: message, then exit code 0" || fail "exit code $rc"
 fi
 cd "$run_dir"
 

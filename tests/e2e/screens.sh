@@ -22,10 +22,13 @@ case "$mode" in
     find_window '^Tarnwick$' >/dev/null
     sleep 0.6
     import -window root "$out/narrow_screen.png"
-    # Only the message box is up: no main window, no splash (it comes after the check).
+    # Only the message box is up: the check comes before the splash and the main window.
     count=$(xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l)
-    xdotool key Return
-    timeout 10 tail --pid="$pid" -f /dev/null
+    for _ in $(seq 1 20); do
+      kill -0 "$pid" 2>/dev/null || break
+      xdotool key Return
+      sleep 0.5
+    done
     wait "$pid" && rc=0 || rc=$?
     [ "$rc" = 0 ] || { echo "FAIL: exit code $rc"; exit 1; }
     echo "ok: message shown ($count visible windows), exit code 0"
