@@ -1,6 +1,7 @@
 #include "shell/main_form.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "shell/forms.h"
 #include "shell/game.h"
 #include "shell/level_menu.h"
+#include "shell/music.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/stored_pictures.h"
@@ -82,8 +84,8 @@ void TMainForm::MakeMenus() {
     MMenuClick(*state_);
     Sync();
   });
-  connect(MSound, &QAction::triggered, this, [this](bool on) {
-    state_->Controls.MSoundChecked = on;
+  connect(MSound, &QAction::triggered, this, [this] {
+    MSoundClick(*state_);
     Sync();
   });
   connect(Guide1, &QAction::triggered, this, [this] { Guide1Click(); });
@@ -97,7 +99,13 @@ void TMainForm::Sync() {
   MMenu->setEnabled(c.MMenuEnabled);
   MSound->setChecked(c.MSoundChecked);
   MSound->setVisible(c.MSoundVisible);
-  const Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
+  Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
+  // The result picture shows the hand wherever it takes a click.
+  const QPoint mouse = view_->mapFromGlobal(QCursor::pos());
+  if (!c.MenuImageVisible && c.StatImageVisible && c.StatImageEnabled &&
+      QRect(kStatImageLeft, kStatImageTop, kStatImageWidth, kStatImageHeight).contains(mouse)) {
+    cursor = Cursor::HandPoint;
+  }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
   view_->update();
 }

@@ -9,3 +9,7 @@ void OpenMenuMusic(GameState& state);
 
 // Pauses (true) or resumes (false) the music; nothing while MenuMedia is disabled or sounds are off.
 void SetMusic(GameState& state, bool pause);
+
+// "Sounds" clicked: switching off silences the music; switching on resumes it only on the
+// level-select screen.
+void MSoundClick(GameState& state);
