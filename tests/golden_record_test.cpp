@@ -1,0 +1,594 @@
+// Golden record: seeded levels of every zone played through the window's own event routing, on the
+// real zone files and built-in pictures, with every ball after every tick, the pictures at each aim
+// and rest, the sounds of each shot and the result and level-select pictures written line by line.
+// The test compares a fresh run with tests/golden/record.txt; with TARNWICK_GOLDEN_REWRITE=1 it
+// writes the record anew instead.
+//
+// The file has three pieces that know nothing of each other's insides: the driver (every call into
+// the game), the record (lines, hashes, compare), and the play script (the levels, the scripted
+// user, and when each timer fires).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/game.h"
+#include "shell/level_menu.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/stored_pictures.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The driver: the only piece that touches the game.
+
+// A ball's fields, in the order the record writes them.
+struct BallFields {
+  int32_t team;
+  float mass, radius, x, y, vx, vy, speed, decel;
+};
+
+struct Circle {
+  float x, y, radius;
+};
+
+struct Point {
+  int x, y;
+};
+
+// A picture's pixels as 0xRRGGBB, row by row.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;
+};
+
+enum class GameTimer { Draw, Analyz, InHole };
+
+class GameDriver {
+ public:
+  // Starts the game as the main window does, in the folder that holds the zone files, with the
+  // stored progress unlocking levels 0 to unlocked (won one by one by the game's own progress rule).
+  void Start(int unlocked, uint32_t seed) {
+    {
+      auto earlier_run = std::make_unique<GameState>();
+      earlier_run->Difficulty = 1;  // Normal, a new player's difficulty
+      earlier_run->Random.Seed(seed);
+      for (int i = 0; i < unlocked; ++i) ASSERT_TRUE(UnlockNextLevel(*earlier_run));
+      WriteSettings(*earlier_run);
+    }
+    state_ = std::make_unique<GameState>();
+    GameState& s = *state_;
+    LoadStoredPictures(s.Stored);
+    s.AreaImage.SetSize(kTableWidth, kTableHeight);
+    InstallTimerHandlers(s);
+    // The script fires every timer itself; the system timers behind them must never fire on their
+    // own, not even while the game lets pending events run.
+    for (platform::Timer* t : {&s.DrawTimer, &s.AnalyzTimer, &s.InHoleTimer, &s.BlinkTimer})
+      t->SetInterval(kNever);
+    s.Random.Seed(seed);
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(TARNWICK_RUN_DIR);
+    BuildGame(s);
+    std::filesystem::current_path(here);
+  }
+
+  void Seed(uint32_t seed) { state_->Random.Seed(seed); }
+
+  void MouseDown(Point p) { RouteMouseDown(*state_, MouseButton::Left, p.x, p.y); }
+  void MouseMove(Point p) { RouteMouseMove(*state_, p.x, p.y); }
+  void MouseUp() { RouteMouseUp(*state_, MouseButton::Left); }
+  void ChooseMenu() { MMenuClick(*state_); }
+
+  bool Enabled(GameTimer t) const { return TimerOf(t).Enabled(); }
+  void Fire(GameTimer t) { TimerOf(t).Fire(); }
+
+  std::vector<BallFields> Balls() const {
+    std::vector<BallFields> out;
+    for (int i = 0; i < state_->BallCount; ++i) {
+      const Ball& b = state_->Balls[i];
+      out.push_back({b.Team, b.Mass, b.Radius, b.X, b.Y, b.VX, b.VY, b.Speed, b.Decel});
+    }
+    return out;
+  }
+  std::vector<Circle> Holes() const {
+    std::vector<Circle> out;
+    for (int i = 0; i < state_->HoleCount; ++i)
+      out.push_back({state_->Holes[i].X, state_->Holes[i].Y, state_->Holes[i].Radius});
+    return out;
+  }
+
+  Pixels DisplayPixels() const { return Copy(state_->AreaImage); }
+  Pixels ResultPixels() const { return Copy(state_->StatImage); }
+  Pixels LevelSelectPixels() const { return Copy(state_->MenuImage); }
+
+  // The sounds asked for since the last call.
+  std::vector<std::string> TakeSounds() {
+    std::vector<std::string> played = state_->Sound.Played();
+    state_->Sound.ClearPlayed();
+    return played;
+  }
+
+  bool LevelSelectShown() const { return state_->Controls.MenuImageVisible; }
+  bool UserTurn() const { return state_->Controls.AreaImageEnabled && !LevelSelectShown(); }
+  bool ComputerAimShown() const { return state_->AnalyzTimer.Enabled(); }
+  bool ResultShown() const { return state_->Controls.StatImageVisible; }
+
+  Point LevelButtonCentre(int level) const {
+    const HPos& tl = state_->LevelButtons[level];
+    const HPos& br = state_->LevelButtons[kLevelCount + level];
+    return {(tl.x + br.x) / 2, (tl.y + br.y) / 2};
+  }
+  static Point ResultPictureCentre() {
+    return {kStatImageLeft + kStatImageWidth / 2, kStatImageTop + kStatImageHeight / 2};
+  }
+
+ private:
+  static constexpr int kNever = 24 * 60 * 60 * 1000;
+
+  platform::Timer& TimerOf(GameTimer t) const {
+    switch (t) {
+      case GameTimer::Draw:
+        return state_->DrawTimer;
+      case GameTimer::Analyz:
+        return state_->AnalyzTimer;
+      case GameTimer::InHole:
+        break;
+    }
+    return state_->InHoleTimer;
+  }
+
+  static Pixels Copy(const platform::Picture& p) {
+    Pixels out{p.Width(), p.Height(), {}};
+    out.rgb.reserve(size_t(p.Width()) * size_t(p.Height()));
+    for (int y = 0; y < p.Height(); ++y) {
+      const uint32_t* row = p.Scanline(y);
+      for (int x = 0; x < p.Width(); ++x) out.rgb.push_back(row[x] & 0xffffffu);
+    }
+    return out;
+  }
+
+  std::unique_ptr<GameState> state_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The record: labelled lines, with 64-bit FNV-1a hashes where the full content would be too large.
+
+// Joins the pieces as text: the one way the record builds its lines.
+template <typename... Pieces>
+std::string Cat(const Pieces&... pieces) {
+  std::ostringstream out;
+  (out << ... << pieces);
+  return out.str();
+}
+
+class Fnv1a {
+ public:
+  void Add32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) Add8(uint8_t(v >> (8 * i)));
+  }
+  void AddFloat(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    Add32(bits);
+  }
+  void Add8(uint8_t b) { h_ = (h_ ^ b) * 1099511628211ull; }
+  std::string Hex() const {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, h_);
+    return text;
+  }
+
+ private:
+  uint64_t h_ = 14695981039346656037ull;
+};
+
+std::string HashBalls(const std::vector<BallFields>& balls) {
+  Fnv1a h;
+  for (const BallFields& b : balls) {
+    h.Add32(uint32_t(b.team));
+    for (float f : {b.mass, b.radius, b.x, b.y, b.vx, b.vy, b.speed, b.decel}) h.AddFloat(f);
+  }
+  return h.Hex();
+}
+
+std::string HashPixels(const Pixels& p) {
+  Fnv1a h;
+  h.Add32(uint32_t(p.width));
+  h.Add32(uint32_t(p.height));
+  for (uint32_t c : p.rgb) {
+    h.Add8(uint8_t(c >> 16));
+    h.Add8(uint8_t(c >> 8));
+    h.Add8(uint8_t(c));
+  }
+  return h.Hex();
+}
+
+std::string HexFloat(float f) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%a", double(f));
+  return text;
+}
+
+std::string BallsInFull(const std::vector<BallFields>& balls) {
+  std::string out;
+  for (const BallFields& b : balls) {
+    out += Cat(" [", b.team);
+    for (float f : {b.mass, b.radius, b.x, b.y, b.vx, b.vy, b.speed, b.decel}) out += Cat(" ", HexFloat(f));
+    out += "]";
+  }
+  return out;
+}
+
+std::string Words(const std::vector<std::string>& words) {
+  if (words.empty()) return " -";
+  std::string out;
+  for (const std::string& w : words) out += Cat(" ", w);
+  return out;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The first line where the run leaves the record, or "" when they agree.
+std::string FirstDifference(const std::vector<std::string>& recorded, const std::vector<std::string>& run) {
+  const size_t n = std::min(recorded.size(), run.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (recorded[i] != run[i]) {
+      return Cat("line ", i + 1, "\n  recorded: ", recorded[i], "\n  this run: ", run[i]);
+    }
+  }
+  if (recorded.size() == run.size()) return "";
+  return Cat("line ", n + 1, "\n  recorded: ", n < recorded.size() ? recorded[n] : "(end)",
+             "\n  this run: ", n < run.size() ? run[n] : "(end)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The play script.
+
+enum class Style {
+  Pot,      // sends an own ball at an other-side ball lined up with a hole
+  OwnGoal,  // sends an own ball straight into a hole: plays to lose
+};
+
+enum class Result { Won, Lost, Draw };
+
+const char* Name(Result r) {
+  switch (r) {
+    case Result::Won:
+      return "won";
+    case Result::Lost:
+      return "lost";
+    case Result::Draw:
+      break;
+  }
+  return "draw";
+}
+
+struct LevelPlan {
+  int level;
+  uint32_t seed;         // the game's generator is seeded with it just before the level is chosen
+  int32_t opening_team;  // the side the user takes with the opening shot
+  Style style;
+  Result expect;  // after a draw, the duel that follows is played to a result as well
+};
+
+// The levels played, in this order. The seeds were found by playing these plans offline: the first
+// level of every zone and the third of zone 0, captures and own goals in all of them, doubles and
+// triples, a draw with the duel it leads to, and every kind of result. Levels up to 15 are
+// unlocked at the start, so winning level 15 unlocks level 16.
+constexpr int kUnlocked = 15;
+constexpr LevelPlan kPlans[] = {
+    {0, 9, 1, Style::Pot, Result::Won},   {2, 7, 0, Style::Pot, Result::Won},
+    {3, 21, 1, Style::Pot, Result::Draw}, {6, 10, 1, Style::OwnGoal, Result::Lost},
+    {9, 40, 0, Style::Pot, Result::Won},  {12, 5, 1, Style::Pot, Result::Won},
+    {15, 2, 0, Style::Pot, Result::Won},
+};
+
+constexpr int kMaxShots = 80;           // per level, settle phase not counted
+constexpr int kMaxTicksPerShot = 6000;  // 150 s of play
+constexpr int kInHoleTicks = 20;        // InHoleTimer's 500 ms in DrawTimer's 25 ms ticks
+constexpr float kDrag = 200.0f;         // the scripted user's pull-back: full strength
+constexpr float kContact = 40.0f;       // two touching ball centres
+
+// What one side's shots did in a level, as the result picture counts it.
+struct SideCounts {
+  int shots = 0, goals = 0, own_goals = 0, doubles = 0, triples = 0;
+};
+
+struct LevelSummary {
+  Result result = Result::Won;
+  int32_t user_team = 0;
+  SideCounts user, computer;
+};
+
+std::string Describe(const SideCounts& c) {
+  return Cat("shots ", c.shots, " goals ", c.goals, " own-goals ", c.own_goals, " doubles ", c.doubles,
+             " triples ", c.triples);
+}
+
+float Distance(float ax, float ay, float bx, float by) { return std::hypot(bx - ax, by - ay); }
+
+// Whether a ball other than the two named lies within a ball's width of the segment from a to b.
+bool PathBlocked(const std::vector<BallFields>& balls, size_t skip1, size_t skip2, float ax, float ay,
+                 float bx, float by) {
+  const float dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+  for (size_t i = 0; i < balls.size(); ++i) {
+    if (i == skip1 || i == skip2) continue;
+    const float t =
+        len2 > 0 ? std::clamp(((balls[i].x - ax) * dx + (balls[i].y - ay) * dy) / len2, 0.f, 1.f) : 0;
+    if (Distance(ax + t * dx, ay + t * dy, balls[i].x, balls[i].y) < kContact) return true;
+  }
+  return false;
+}
+
+struct Aim {
+  size_t ball = 0;
+  float tx = 0, ty = 0;  // where the ball is sent
+};
+
+// The scripted user's choice: which own ball, and towards which point.
+Aim ChooseAim(const std::vector<BallFields>& balls, const std::vector<Circle>& holes, int32_t team,
+              Style style) {
+  Aim best;
+  float best_score = -1e9f;
+  bool found = false;
+  for (size_t a = 0; a < balls.size(); ++a) {
+    if (balls[a].team != team) continue;
+    const BallFields& A = balls[a];
+    if (style == Style::OwnGoal) {
+      for (const Circle& h : holes) {
+        const float score = -Distance(A.x, A.y, h.x, h.y);
+        if (score > best_score && !PathBlocked(balls, a, a, A.x, A.y, h.x, h.y)) {
+          best = {a, h.x, h.y}, best_score = score, found = true;
+        }
+      }
+      continue;
+    }
+    for (size_t b = 0; b < balls.size(); ++b) {
+      if (balls[b].team == team) continue;
+      const BallFields& B = balls[b];
+      for (const Circle& h : holes) {
+        const float bh = Distance(B.x, B.y, h.x, h.y);
+        if (bh < 1) continue;
+        const float ux = (h.x - B.x) / bh, uy = (h.y - B.y) / bh;
+        const float gx = B.x - kContact * ux, gy = B.y - kContact * uy;  // A's centre at the hit
+        const float ag = Distance(A.x, A.y, gx, gy);
+        if (ag < 1) continue;
+        const float cut = ((gx - A.x) * ux + (gy - A.y) * uy) / ag;
+        if (cut < 0.5f) continue;  // more than 60 degrees off the line to the hole
+        const float score = cut - (ag + bh) / 1000.0f;
+        if (score > best_score && !PathBlocked(balls, a, b, A.x, A.y, gx, gy) &&
+            !PathBlocked(balls, a, b, B.x, B.y, h.x, h.y)) {
+          best = {a, gx, gy}, best_score = score, found = true;
+        }
+      }
+    }
+  }
+  if (found) return best;
+  // Nothing lined up: straight at the nearest ball of the other side, or at a hole when none is left.
+  for (size_t a = 0; a < balls.size(); ++a) {
+    if (balls[a].team != team) continue;
+    for (size_t b = 0; b < balls.size(); ++b) {
+      if (balls[b].team == team) continue;
+      const float score = -Distance(balls[a].x, balls[a].y, balls[b].x, balls[b].y);
+      if (score > best_score) best = {a, balls[b].x, balls[b].y}, best_score = score, found = true;
+    }
+    if (!found && !holes.empty()) best = {a, holes[0].x, holes[0].y}, found = true;
+  }
+  return best;
+}
+
+int CountTeam(const std::vector<BallFields>& balls, int32_t team) {
+  return int(
+      std::count_if(balls.begin(), balls.end(), [team](const BallFields& b) { return b.team == team; }));
+}
+
+class Player {
+ public:
+  Player(GameDriver& game, std::vector<std::string>& record) : game_(game), record_(record) {}
+
+  // Chooses the level on the level-select screen and plays it to its result; after a draw, clicks
+  // the result picture and plays the duel too. Returns the results in order; on a failure, see
+  // Failure.
+  std::vector<LevelSummary> Play(const LevelPlan& plan) {
+    std::vector<LevelSummary> summaries;
+    if (!game_.LevelSelectShown()) game_.ChooseMenu();
+    game_.Seed(plan.seed);
+    const Point button = game_.LevelButtonCentre(plan.level);
+    game_.MouseMove(button);
+    game_.MouseDown(button);
+    game_.MouseUp();
+    std::string label = Cat("L", plan.level);
+    for (;;) {
+      summaries.push_back(PlayToResult(label, plan));
+      if (!failure_.empty() || summaries.back().result != Result::Draw) break;
+      label = Cat("L", plan.level, "duel");
+      const Point click = GameDriver::ResultPictureCentre();
+      game_.MouseMove(click);
+      game_.MouseDown(click);
+      game_.MouseUp();
+    }
+    return summaries;
+  }
+
+  // Why the last Play stopped short of a result, or "".
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  LevelSummary PlayToResult(const std::string& label, const LevelPlan& plan) {
+    LevelSummary sum;
+    in_hole_ticks_ = 0;
+    Add(Cat(label, " start sounds", Words(game_.TakeSounds())));
+    // The opening shot takes a ball of this side, which makes it the user's for the level.
+    const int32_t user_team = plan.opening_team;
+    sum.user_team = user_team;
+    for (int shot = 0;; ++shot) {
+      // Shot 0 is the settle phase of the new layout.
+      const std::string at = Cat(label, " S", shot);
+      bool user_shot = false;
+      const std::vector<BallFields> before = game_.Balls();
+      if (shot > 0) {
+        if (shot > kMaxShots) return Fail(sum, Cat(label, " has no result after ", kMaxShots, " shots"));
+        if (game_.UserTurn()) {
+          user_shot = true;
+          if (!UserShot(at, user_team, plan.style))
+            return Fail(sum, Cat(at, ": the user's release shot nothing"));
+        } else if (game_.ComputerAimShown()) {
+          Add(Cat(at, " aim-computer ", HashPixels(game_.DisplayPixels())));
+          game_.Fire(GameTimer::Analyz);
+        } else {
+          return Fail(sum, Cat(at, ": the table rests, yet nobody has the turn"));
+        }
+      }
+      if (!Roll(at)) return Fail(sum, Cat(at, " never comes to rest"));
+      const std::vector<BallFields> after = game_.Balls();
+      Add(Cat(at, " rest ", HashPixels(game_.DisplayPixels())));
+      Add(Cat(at, " balls-at-rest", BallsInFull(after)));
+      Add(Cat(at, " sounds", Words(game_.TakeSounds())));
+      if (shot > 0) {
+        const int32_t shooter = user_shot ? user_team : 1 - user_team;
+        const int own = CountTeam(before, shooter) - CountTeam(after, shooter);
+        const int other = CountTeam(before, 1 - shooter) - CountTeam(after, 1 - shooter);
+        SideCounts& c = user_shot ? sum.user : sum.computer;
+        c.shots += 1;
+        c.goals += other;
+        c.own_goals += own;
+        c.doubles += other == 2;
+        c.triples += other >= 3;
+      }
+      if (game_.ResultShown()) {
+        const int user_left = CountTeam(after, user_team), computer_left = CountTeam(after, 1 - user_team);
+        sum.result = user_left > 0 ? Result::Won : computer_left > 0 ? Result::Lost : Result::Draw;
+        Add(Cat(label, " result ", HashPixels(game_.ResultPixels()), " menu ",
+                HashPixels(game_.LevelSelectPixels())));
+        Add(Cat(label, " end ", Name(sum.result), " user-team ", user_team, " user ", Describe(sum.user),
+                " computer ", Describe(sum.computer)));
+        return sum;
+      }
+      // The table rests: a pending in-hole removal comes before anyone shoots (the computer waits
+      // three times as long, and no user is quicker).
+      if (in_hole_ticks_ > 0 && game_.Enabled(GameTimer::InHole)) {
+        game_.Fire(GameTimer::InHole);
+        Add(Cat(at, " in-hole-timer at rest"));
+      }
+      in_hole_ticks_ = 0;
+    }
+  }
+
+  // Fires DrawTimer until it stops, with InHoleTimer 20 ticks after its latest (re)start; false when
+  // the balls do not come to rest.
+  bool Roll(const std::string& at) {
+    size_t count = game_.Balls().size();
+    for (int tick = 1; game_.Enabled(GameTimer::Draw); ++tick) {
+      if (tick > kMaxTicksPerShot) return false;
+      game_.Fire(GameTimer::Draw);
+      const std::vector<BallFields> balls = game_.Balls();
+      const std::string t = Cat(at, " T", tick);
+      Add(Cat(t, " n", balls.size(), " balls ", HashBalls(balls)));
+      if (balls.size() < count) {
+        in_hole_ticks_ = kInHoleTicks;  // every capture restarts InHoleTimer
+      } else if (in_hole_ticks_ > 0 && --in_hole_ticks_ == 0 && game_.Enabled(GameTimer::InHole)) {
+        game_.Fire(GameTimer::InHole);
+        Add(Cat(t, " in-hole-timer"));
+      }
+      count = balls.size();
+    }
+    return true;
+  }
+
+  // Presses on the chosen ball, drags away from the point it is sent to, and releases; false when
+  // the release shot nothing.
+  bool UserShot(const std::string& at, int32_t team, Style style) {
+    const std::vector<BallFields> balls = game_.Balls();
+    const Aim aim = ChooseAim(balls, game_.Holes(), team, style);
+    const BallFields& b = balls[aim.ball];
+    const float d = std::max(Distance(b.x, b.y, aim.tx, aim.ty), 1e-3f);
+    const float ux = (aim.tx - b.x) / d, uy = (aim.ty - b.y) / d;
+    const Point press{int(b.x), int(b.y)};
+    game_.MouseMove(press);
+    game_.MouseDown(press);
+    for (float k : {0.25f, 0.6f, 1.0f})
+      game_.MouseMove({int(b.x - k * kDrag * ux), int(b.y - k * kDrag * uy)});
+    Add(Cat(at, " aim-user ", HashPixels(game_.DisplayPixels())));
+    game_.MouseUp();
+    return game_.Enabled(GameTimer::Draw);
+  }
+
+  void Add(std::string line) { record_.push_back(std::move(line)); }
+  LevelSummary Fail(const LevelSummary& sum, const std::string& why) {
+    failure_ = why;
+    return sum;
+  }
+
+  GameDriver& game_;
+  std::vector<std::string>& record_;
+  int in_hole_ticks_ = 0;  // ticks until InHoleTimer is due, 0 when none is pending
+  std::string failure_;
+};
+
+TEST(GoldenRecord, seeded_levels_of_every_zone_play_exactly_as_recorded) {
+  GameDriver game;
+  game.Start(kUnlocked, 2024);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  std::vector<std::string> run;
+  run.push_back(
+      Cat("start menu ", HashPixels(game.LevelSelectPixels()), " sounds", Words(game.TakeSounds())));
+  Player player(game, run);
+  bool zones[kZoneCount] = {}, results[3] = {}, duel = false;
+  SideCounts all;
+  for (const LevelPlan& plan : kPlans) {
+    const std::vector<LevelSummary> played = player.Play(plan);
+    ASSERT_EQ(player.Failure(), "");
+    EXPECT_STREQ(Name(played.front().result), Name(plan.expect)) << "level " << plan.level;
+    zones[plan.level / 3] = true;
+    duel = duel || played.size() > 1;
+    for (const LevelSummary& level : played) {
+      results[int(level.result)] = true;
+      for (const SideCounts* c : {&level.user, &level.computer}) {
+        all.goals += c->goals, all.own_goals += c->own_goals;
+        all.doubles += c->doubles, all.triples += c->triples;
+      }
+    }
+  }
+  // What the record must hold to be worth comparing with, also after it is written anew.
+  for (int z = 0; z < kZoneCount; ++z) EXPECT_TRUE(zones[z]) << "no level of zone " << z;
+  for (Result r : {Result::Won, Result::Lost, Result::Draw}) EXPECT_TRUE(results[int(r)]) << Name(r);
+  EXPECT_TRUE(duel) << "no draw led to a duel";
+  EXPECT_GT(all.goals, 0);
+  EXPECT_GT(all.own_goals, 0);
+  EXPECT_GT(all.doubles, 0);
+  EXPECT_GT(all.triples, 0);
+
+  const std::string path = TARNWICK_GOLDEN_RECORD;
+  const char* rewrite = std::getenv("TARNWICK_GOLDEN_REWRITE");
+  if (rewrite && std::string(rewrite) == "1") {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : run) out << line << '\n';
+    ASSERT_TRUE(out.good()) << "cannot write " << path;
+    std::printf("Wrote %zu lines to %s\n", run.size(), path.c_str());
+    return;
+  }
+  const std::vector<std::string> recorded = ReadLines(path);
+  ASSERT_FALSE(recorded.empty()) << "no record at " << path << " (TARNWICK_GOLDEN_REWRITE=1 writes one)";
+  const std::string diff = FirstDifference(recorded, run);
+  if (!diff.empty())
+    ADD_FAILURE() << "The game no longer plays as recorded in " << path << ", first at " << diff;
+}
+
+}  // namespace
