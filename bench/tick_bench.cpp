@@ -4,12 +4,11 @@
 
 #include "match/turn_flow.h"
 #include "physics/tick.h"
-#include "shell/game.h"
 #include "tests/support/fixtures.h"
 
 namespace {
 
-std::unique_ptr<GameState> MovingTable() {
+std::unique_ptr<testing_support::TestGame> MovingTable() {
   auto s = testing_support::MakeTable();
   for (int i = 0; i < 100; ++i) {
     testing_support::AddBall(
@@ -37,9 +36,22 @@ void RunTicks(benchmark::State& st, Tick tick) {
 void BM_TickWithDrawing(benchmark::State& st) { RunTicks(st, [](GameState& s) { DrawTimerTimer(s); }); }
 BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMicrosecond);
 
+// The simulation alone, on a copy of the game's table: no drawing, no referee.
+void BM_TickSimulationOnCopy(benchmark::State& st) {
+  RunTicks(st, [](GameState& s) {
+    static Table copy;
+    copy = s.Table;
+    TTickReport report;
+    AdvanceTable(copy, report);
+    benchmark::DoNotOptimize(report.Moving);
+  });
+}
+BENCHMARK(BM_TickSimulationOnCopy)->Unit(benchmark::kMicrosecond);
+
 void BM_TickPhysicsOnly(benchmark::State& st) {
   RunTicks(st, [](GameState& s) {
-    for (int k = 0; k < kSubsteps; ++k) RunSubstep(s);
+    TTickReport report;
+    AdvanceTable(s.Table, report);
   });
 }
 BENCHMARK(BM_TickPhysicsOnly)->Unit(benchmark::kMicrosecond);

@@ -10,9 +10,9 @@ namespace {
 constexpr int32_t kHoverRadius2 = 20 * 20;
 
 void CancelAim(GameState& state) {
-  EraseAimLine(state);
-  EraseSelectionMark(state);
-  state.SelectedBall = nullptr;
+  state.Window->EraseAimLine();
+  state.Window->EraseSelectionMark(state);
+  state.SelectedBall = -1;
 }
 
 bool OverSelectableBall(const GameState& state, int x, int y) {
@@ -35,14 +35,15 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
   switch (button) {
     case MouseButton::Left:
       if (PickBall(state, x, y)) {
-        state.PressPoint = {state.SelectedBall->X, state.SelectedBall->Y};
+        const Ball& b = state.Table.Balls[state.SelectedBall];
+        state.PressPoint = {b.X, b.Y};
         state.AimPoint = {float(x), float(y)};
-        DrawSelectionMark(state);
-        DrawAimLine(state);
+        state.Window->DrawSelectionMark(state);
+        state.Window->DrawAimLine(state);
       }
       break;
     case MouseButton::Right:
-      if (state.SelectedBall != nullptr) CancelAim(state);
+      if (state.SelectedBall != -1) CancelAim(state);
       break;
     case MouseButton::Middle:
       break;
@@ -50,23 +51,23 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
 }
 
 void AreaImageMouseMove(GameState& state, int x, int y) {
-  if (state.SelectedBall != nullptr) {
+  if (state.SelectedBall != -1) {
     // Only the line follows the mouse; the mark stays, and nothing else is redrawn.
-    EraseAimLine(state);
+    state.Window->EraseAimLine();
     state.AimPoint = {float(x), float(y)};
-    DrawAimLine(state);
+    state.Window->DrawAimLine(state);
     return;
   }
   state.Controls.AreaImageCursor = OverSelectableBall(state, x, y) ? Cursor::HandPoint : Cursor::Default;
 }
 
 void AreaImageMouseUp(GameState& state, MouseButton /*button: any release ends the aim*/) {
-  if (state.SelectedBall == nullptr) return;
+  if (state.SelectedBall == -1) return;
   if (DragIsShot(state)) {
     if (state.FirstShot) {
       // The opening shot decides which side the user plays for the rest of the level.
       state.FirstShot = false;
-      state.HumanTeam = state.SelectedBall->Team;
+      state.HumanTeam = state.Table.Balls[state.SelectedBall].Team;
       state.ComputerTeam = state.HumanTeam == 0 ? 1 : 0;
       state.TeamToShoot = state.HumanTeam;
     }

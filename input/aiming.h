@@ -1,12 +1,12 @@
 // Aiming and shooting: the table picture's mouse handlers, the choice of a ball and the hover
-// cursor, the selection mark, the aim line with its pixel save and restore, and Shoot. The
-// computer's turn uses the same mark, line and Shoot: its planner leaves SelectedBall, PressPoint
-// and AimPoint exactly as a user's drag does.
+// cursor, and Shoot. The window draws the selection mark and the aim line. The computer's turn uses
+// the same mark, line and Shoot: its shot is shown with SelectedBall, PressPoint and AimPoint set
+// exactly as a user's drag sets them.
 #pragma once
 
 #include <cstdint>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -18,16 +18,6 @@ void AreaImageMouseUp(GameState& state, MouseButton button);
 
 // Makes the first selectable ball under (x, y) SelectedBall, or none; returns whether it found one.
 bool PickBall(GameState& state, int32_t x, int32_t y);
-
-// The small disc in LineColor on SelectedBall's centre. Erasing copies its box back from the clean
-// background and draws the ball again over the hole this leaves.
-void DrawSelectionMark(GameState& state);
-void EraseSelectionMark(GameState& state);
-
-// The dotted line from AimPoint through PressPoint, reflected at the walls beyond the ball. Every
-// pixel it paints is first saved in AimLineSave; erasing writes them back in reverse order.
-void DrawAimLine(GameState& state);
-void EraseAimLine(GameState& state);
 
 // Distance from AimPoint to PressPoint; a release shoots only beyond the ball's radius.
 float DragLength(const GameState& state);

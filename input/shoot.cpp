@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "input/aiming.h"
-#include "shell/play_wave.h"
+#include "state/sounds.h"
 
 namespace {
 
@@ -19,10 +19,12 @@ float DragLength(const GameState& state) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-bool DragIsShot(const GameState& state) { return DragLength(state) > state.SelectedBall->Radius; }
+bool DragIsShot(const GameState& state) {
+  return DragLength(state) > state.Table.Balls[state.SelectedBall].Radius;
+}
 
 void Shoot(GameState& state) {
-  Ball& ball = *state.SelectedBall;
+  Ball& ball = state.Table.Balls[state.SelectedBall];
   state.MatchStats.Strikes[ball.Team] += 1;
 
   const float d = DragLength(state);
@@ -41,13 +43,13 @@ void Shoot(GameState& state) {
     ball.Speed = 0;
   }
 
-  EraseAimLine(state);
-  EraseSelectionMark(state);
-  state.SelectedBall = nullptr;
+  state.Window->EraseAimLine();
+  state.Window->EraseSelectionMark(state);
+  state.SelectedBall = -1;
   state.ShotCaptures[0] = 0;
   state.ShotCaptures[1] = 0;
   // The mouse is shut out before the simulation starts, so no event is handled while balls move.
   state.Controls.AreaImageEnabled = false;
-  state.DrawTimer.SetEnabled(true);
+  state.Window->StartTimer(GameTimer::Draw);
   PlayWave(state, "SND_STRIKE");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "table/table_objects.h"
+#include "table/zones.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ constexpr int32_t kBallShiftBase = 1;   // moves a ball or its velocity by 0.000
 // A velocity component's integer term is 2 - r mod 5: -2 to 2, about equally likely.
 constexpr int32_t kSpeedTerms = 5;
 constexpr int32_t kTopSpeedTerm = 2;
-
-constexpr int kLevelsPerZone = 3;
 
 // Kept in double: each position or velocity component is rounded to float once, after its sum.
 double Fraction(platform::Random& random, int32_t numerator_base) {
@@ -63,7 +62,8 @@ void ScatterBalls(GameState& state, int n) {
   CollectFreeCells(state, FreeCells);
   state.BallsLeft[0] = n;
   state.BallsLeft[1] = n;
-  state.BallCount = 0;
+  Table& table = state.Table;
+  table.BallCount = 0;
   for (Team t = 0; t < 2; ++t) {
     for (int k = 0; k < n; ++k) {
       const int32_t c = FreeCells.GetCount();
@@ -73,37 +73,31 @@ void ScatterBalls(GameState& state, int n) {
       const HPos cell = FreeCells.At(idx);  // raises "Error position!" once no cell is left
       const float x = float(double(cell.x) + Fraction(state.Random, kBallShiftBase));
       const float y = float(cell.y);
-      state.Balls[state.BallCount] = MakeBall(x, y, vx, vy, kBallMass, kBallRadius, t);
-      ++state.BallCount;
+      table.Balls[table.BallCount] = MakeBall(x, y, vx, vy, kBallMass, kBallRadius, t);
+      ++table.BallCount;
       FreeCells.RemoveAt(idx);
     }
   }
 }
 
 bool CellBlocked(const GameState& state, float x, float y) {
-  const TWalls& w = state.Walls;
+  const Table& t = state.Table;
+  const TWalls& w = t.Walls;
   if (x < w.left || x > w.right || y < w.top || y > w.bottom) return true;
-  for (int k = 0; k < state.HoleCount; ++k) {
-    if (Reaches(state.Holes[k], x, y)) return true;
+  for (int k = 0; k < t.HoleCount; ++k) {
+    if (Reaches(t.Holes[k], x, y)) return true;
   }
-  for (int k = 0; k < state.BumperCount; ++k) {
-    if (Reaches(state.Bumpers[k], x, y)) return true;
+  for (int k = 0; k < t.BumperCount; ++k) {
+    if (Reaches(t.Bumpers[k], x, y)) return true;
   }
   return false;
 }
 
 void MakeHolesLive(GameState& state) {
   const ZoneDef& zone = state.Zones[state.CurLevel / kLevelsPerZone];
-  state.BumperCount = 0;
-  state.HoleCount = 0;
-  for (int k = 0; k < zone.ZoneHoleCount; ++k) {
-    state.Holes[state.HoleCount] =
-        MakeRoundObject(float(zone.HoleCentre[k].x), float(zone.HoleCentre[k].y), float(zone.HoleRadius[k]));
-    ++state.HoleCount;
-  }
-  for (int k = 0; k < zone.ZoneBumperCount; ++k) {
-    state.Bumpers[state.BumperCount] = MakeRoundObject(
-        float(zone.BumperCentre[k].x), float(zone.BumperCentre[k].y), float(zone.BumperRadius[k]));
-    ++state.BumperCount;
-  }
+  Table& t = state.Table;
+  t.BumperCount = 0;
+  t.HoleCount = 0;
+  AddZoneHoles(zone, t.Walls, t.Holes, t.HoleCount);
+  AddZoneBumpers(zone, t.Walls, t.Bumpers, t.BumperCount);
 }

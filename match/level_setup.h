@@ -6,7 +6,7 @@
 #pragma once
 
 #include "match/order_list.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 // The free-cell list of one layout starts this small and doubles as cells are added.
 constexpr int kFreeCellsCapacity = 100;

@@ -1,11 +1,17 @@
 // The result screen: a picture over the frozen table naming the outcome, both sides' statistics
-// and a caption that says what a click does.
+// and a caption that says what a click does. A win moves on to the next level and unlocks it.
 #pragma once
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
+
+// The result picture's place on the table.
+constexpr IntRect kStatImageRect = {222, 58, 222 + 350, 58 + 245};
 
 // outcome is kWon, kLost or kDraw; a win may become kZoneComplete or kLastLevelWon inside.
 void ShowResult(GameState& state, int outcome);
 
 // A click on the result picture: the next level after a win, the same after a loss, a duel after a draw.
 void StatImageMouseDown(GameState& state);
+
+// Whether a point of the client area lies on the result picture.
+bool OnStatImage(int x, int y);

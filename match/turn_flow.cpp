@@ -1,12 +1,12 @@
 #include "match/turn_flow.h"
 
 #include "input/aiming.h"
+#include "match/level_menu.h"
 #include "match/level_setup.h"
+#include "match/progress.h"
 #include "match/result_screen.h"
 #include "opponent/plan.h"
-#include "physics/drawing.h"
-#include "platform/app.h"
-#include "shell/play_wave.h"
+#include "state/sounds.h"
 #include "table/zones.h"
 
 namespace {
@@ -14,90 +14,122 @@ namespace {
 constexpr float kAimError[3] = {15.0f, 7.0f, 0.0f};
 }  // namespace
 
-void StartLevel(GameState& s, int n) {
-  PlayWave(s, "SND_STRIKE");
-  s.InHoleTimer.SetEnabled(false);
-  const int zone = n / 3;
-  LoadZone(s, zone);
-  s.SettlePhase = true;
-  s.CurLevel = n;
-  if (s.Hooks.RedrawLevelMenu) s.Hooks.RedrawLevelMenu(s);
-  s.BallClearance2 = kBallClearance2;
-  ScatterBalls(s, s.DuelNext ? kDuelBallsPerTeam : s.Zones[zone].BallsPerTeam[n % 3]);
-  s.DuelNext = false;
-  s.AreaImage.Assign(s.BackImage);
-  s.SelectedBall = nullptr;
-  s.HumanTeam = 1;
-  s.ComputerTeam = 0;
-  s.FirstShot = true;
-  s.MatchStats = TMatchStats{};
-  TControls& c = s.Controls;
-  s.BlinkTimer.SetEnabled(false);
+void StartLevel(GameState& state, int n) {
+  TWindow& w = *state.Window;
+  PlayWave(state, "SND_STRIKE");
+  w.StopTimer(GameTimer::InHole);
+  const int zone = n / kLevelsPerZone;
+  LoadZone(state, zone);
+  state.SettlePhase = true;
+  state.CurLevel = n;
+  RedrawLevelMenu(state);
+  state.BallClearance2 = kBallClearance2;
+  ScatterBalls(state, state.DuelNext ? kDuelBallsPerTeam : state.Zones[zone].BallsPerTeam[n % kLevelsPerZone]);
+  state.DuelNext = false;
+  w.ShowCleanTable();
+  state.SelectedBall = -1;
+  state.HumanTeam = 1;
+  state.ComputerTeam = 0;
+  state.FirstShot = true;
+  state.MatchStats = TMatchStats{};
+  TControls& c = state.Controls;
+  w.StopTimer(GameTimer::Blink);
   c.MMenuEnabled = true;
   c.MContinueEnabled = false;
   c.AreaImageEnabled = false;
   c.StatImageVisible = false;
   c.MenuImageVisible = false;
   // The table is painted before anything moves; no game timer runs now and the table takes no input.
-  platform::ProcessPendingEvents();
-  s.TeamToShoot = s.HumanTeam;
-  s.DrawTimer.SetEnabled(true);
+  w.ProcessPendingEvents();
+  state.TeamToShoot = state.HumanTeam;
+  w.StartTimer(GameTimer::Draw);
 }
 
-void ShotFinished(GameState& s) {
-  bool moving = false;
-  for (int i = 0; i < s.BallCount; ++i) {
-    const Ball& b = s.Balls[i];
-    DrawBall(s, b);
-    if (b.VX != 0 || b.VY != 0) moving = true;
-  }
-  if (moving) return;
-  s.DrawTimer.SetEnabled(false);
+void DrawTimerTimer(GameState& state) {
+  state.Window->EraseBalls(state.Table);
+  TTickReport report;
+  AdvanceTable(state.Table, report);
+  for (int i = 0; i < report.CaptureCount; ++i) ApplyCapture(state, report.Captures[i]);
+  ShotFinished(state);
+}
 
-  if (s.SettlePhase) {
+void ApplyCapture(GameState& state, const TCapture& c) {
+  const Team fallen = c.Fallen.Team;
+  state.Window->ShowCapture(c.Fallen, state.Table.Holes[c.Hole]);
+  const int32_t shooter = state.TeamToShoot;
+  if (fallen == shooter) {
+    state.MatchStats.OwnGoals[shooter] += 1;
+    PlayWave(state, "SND_INHOLE2");
+  } else {
+    state.MatchStats.Goals[shooter] += 1;
+    PlayWave(state, "SND_INHOLE1");
+  }
+  // The in-hole pictures stay until 500 ms after the latest capture.
+  state.Window->RestartTimer(GameTimer::InHole);
+  state.ShotCaptures[fallen] += 1;
+  state.BallsLeft[fallen] -= 1;
+}
+
+void ShotFinished(GameState& state) {
+  state.Window->DrawBalls(state.Table);
+  for (int i = 0; i < state.Table.BallCount; ++i) {
+    const Ball& b = state.Table.Balls[i];
+    if (b.VX != 0 || b.VY != 0) return;
+  }
+  state.Window->StopTimer(GameTimer::Draw);
+
+  if (state.SettlePhase) {
     // The first rest of a new layout: holes start to capture and the user shoots first.
-    MakeHolesLive(s);
-    s.SettlePhase = false;
-    NextTurn(s);
+    MakeHolesLive(state);
+    state.SettlePhase = false;
+    NextTurn(state);
     return;
   }
 
-  const int32_t shooter = s.TeamToShoot, other = 1 - shooter;
-  const int32_t captured = s.ShotCaptures[other];
-  TMatchStats& m = s.MatchStats;
+  const int32_t shooter = state.TeamToShoot, other = 1 - shooter;
+  const int32_t captured = state.ShotCaptures[other];
+  TMatchStats& m = state.MatchStats;
   if (captured == 0) m.Misses[shooter] += 1;
   if (captured == 2) m.Doubles[shooter] += 1;
   if (captured >= 3) m.Triples[shooter] += 1;
 
   // The user's side is looked at first: a shot that empties both sides is a draw, whoever shot.
-  if (s.BallsLeft[s.HumanTeam] == 0) {
-    if (s.BallsLeft[s.ComputerTeam] == 0) {
-      s.DuelNext = true;
-      ShowResult(s, kDraw);
+  if (state.BallsLeft[state.HumanTeam] == 0) {
+    if (state.BallsLeft[state.ComputerTeam] == 0) {
+      state.DuelNext = true;
+      ShowResult(state, kDraw);
     } else {
-      ShowResult(s, kLost);
+      ShowResult(state, kLost);
     }
     return;
   }
-  if (s.BallsLeft[s.ComputerTeam] == 0) {
-    ShowResult(s, kWon);
+  if (state.BallsLeft[state.ComputerTeam] == 0) {
+    ShowResult(state, kWon);
     return;
   }
   // A side keeps the turn only after sinking the other side's balls and none of its own.
-  if (s.ShotCaptures[shooter] > 0 || captured == 0) s.TeamToShoot = other;
-  NextTurn(s);
+  if (state.ShotCaptures[shooter] > 0 || captured == 0) state.TeamToShoot = other;
+  NextTurn(state);
 }
 
-void NextTurn(GameState& s) {
-  if (s.TeamToShoot == s.HumanTeam) {
-    ListSelectableBalls(s);
-    s.Controls.AreaImageEnabled = true;
+void NextTurn(GameState& state) {
+  if (state.TeamToShoot == state.HumanTeam) {
+    ListSelectableBalls(state);
+    state.Controls.AreaImageEnabled = true;
     return;
   }
-  s.AimError = kAimError[s.Difficulty >= 0 && s.Difficulty < 3 ? s.Difficulty : 1];
-  PlanComputerShot(s);
-  if (!s.SelectedBall) return;
-  DrawSelectionMark(s);
-  DrawAimLine(s);
-  s.AnalyzTimer.SetEnabled(true);
+  state.AimError = kAimError[DifficultyIndex(state.Difficulty)];
+  const TPlannedShot shot = PlanComputerShot(state);
+  state.SelectedBall = shot.Ball;
+  if (shot.Ball == -1) return;
+  state.PressPoint = shot.PressPoint;
+  state.AimPoint = shot.AimPoint;
+  state.Window->DrawSelectionMark(state);
+  state.Window->DrawAimLine(state);
+  state.Window->StartTimer(GameTimer::Analyz);
+}
+
+void AnalyzTimerTimer(GameState& state) {
+  state.Window->StopTimer(GameTimer::Analyz);
+  if (state.SelectedBall != -1) Shoot(state);
 }

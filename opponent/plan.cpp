@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "input/aiming.h"
-
 namespace {
 // The planner's pull-back: a drag of 100 pixels gives a shot of strength 2.
 constexpr float kStandInDrag = 100.0f;
@@ -11,33 +9,30 @@ constexpr float kStandInDrag = 100.0f;
 
 // For now the computer takes its first ball in Balls order and aims straight at the nearest user
 // ball; the searching planner replaces this.
-void PlanComputerShot(GameState& s) {
-  Ball* mover = nullptr;
-  for (int i = 0; i < s.BallCount && !mover; ++i) {
-    if (s.Balls[i].Team == s.ComputerTeam) mover = &s.Balls[i];
+TPlannedShot PlanComputerShot(GameState& s) {
+  const Table& t = s.Table;
+  TPlannedShot shot;
+  for (int i = 0; i < t.BallCount && shot.Ball == -1; ++i) {
+    if (t.Balls[i].Team == s.ComputerTeam) shot.Ball = i;
   }
-  if (!mover) return;
+  if (shot.Ball == -1) return shot;
+  const Ball& mover = t.Balls[shot.Ball];
   const Ball* target = nullptr;
   float best = 0;
-  for (int i = 0; i < s.BallCount; ++i) {
-    const Ball& b = s.Balls[i];
+  for (int i = 0; i < t.BallCount; ++i) {
+    const Ball& b = t.Balls[i];
     if (b.Team != s.HumanTeam) continue;
-    const float dx = b.X - mover->X, dy = b.Y - mover->Y;
+    const float dx = b.X - mover.X, dy = b.Y - mover.Y;
     const float d2 = dx * dx + dy * dy;
     if (!target || d2 < best) target = &b, best = d2;
   }
   float ux = 1, uy = 0;
   if (target && best > 0) {
     const float d = std::sqrt(best);
-    ux = (target->X - mover->X) / d;
-    uy = (target->Y - mover->Y) / d;
+    ux = (target->X - mover.X) / d;
+    uy = (target->Y - mover.Y) / d;
   }
-  s.SelectedBall = mover;
-  s.PressPoint = {mover->X, mover->Y};
-  s.AimPoint = {mover->X - kStandInDrag * ux, mover->Y - kStandInDrag * uy};
-}
-
-void AnalyzTimerTimer(GameState& s) {
-  s.AnalyzTimer.SetEnabled(false);
-  if (s.SelectedBall) Shoot(s);
+  shot.PressPoint = {mover.X, mover.Y};
+  shot.AimPoint = {mover.X - kStandInDrag * ux, mover.Y - kStandInDrag * uy};
+  return shot;
 }

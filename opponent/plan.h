@@ -1,11 +1,16 @@
-// The computer's turn: choosing and aiming its shot, and releasing it when AnalyzTimer fires.
+// The computer's turn: choosing and aiming its shot. The planner returns the shot; the referee shows
+// it and releases it through the same Shoot as a user's drag.
 #pragma once
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
-// Leaves SelectedBall, PressPoint and AimPoint as a user's drag would, for a ComputerTeam ball.
-// Called only while both sides have balls on the table.
-void PlanComputerShot(GameState& state);
+// A planned computer shot: the ball (a slot of Balls, or -1 for none) and the drag that releases it,
+// as a user's press and pointer would make it.
+struct TPlannedShot {
+  int32_t Ball = -1;
+  FloatPoint PressPoint;
+  FloatPoint AimPoint;
+};
 
-// AnalyzTimer's event: fires once per computer turn and releases the planned shot.
-void AnalyzTimerTimer(GameState& state);
+// Plans a shot for a ComputerTeam ball. Called only while both sides have balls on the table.
+TPlannedShot PlanComputerShot(GameState& state);

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "physics/drawing.h"
-#include "shell/play_wave.h"
 
 void BounceOffBumper(Ball& ball, const RoundObject& p) {
   const float dx = p.X - ball.X;
@@ -36,31 +34,10 @@ void BounceOffBumper(Ball& ball, const RoundObject& p) {
   ball.Speed = std::sqrt(ball.VX * ball.VX + ball.VY * ball.VY);
 }
 
-void CaptureBall(GameState& state, Ball& ball, const RoundObject& hole) {
-  EraseBall(state, ball);
-  state.InHoleImages.Draw(state.AreaImage, ball.Team, int32_t(hole.X - 20), int32_t(hole.Y - 20));
-  const int32_t shooter = state.TeamToShoot;
-  if (ball.Team == shooter) {
-    state.MatchStats.OwnGoals[shooter] += 1;
-    PlayWave(state, "SND_INHOLE2");
-  } else {
-    state.MatchStats.Goals[shooter] += 1;
-    PlayWave(state, "SND_INHOLE1");
-  }
-  // The in-hole pictures stay until 500 ms after the latest capture.
-  state.InHoleTimer.SetEnabled(false);
-  state.InHoleTimer.SetEnabled(true);
-  state.ShotCaptures[ball.Team] += 1;
-  state.BallsLeft[ball.Team] -= 1;
-  ball = state.Balls[state.BallCount - 1];
-  state.BallCount -= 1;
-}
-
-void InHoleTimerTimer(GameState& state) {
-  for (int k = 0; k < state.HoleCount; ++k) {
-    const IntRect& r = state.Holes[k].SpriteRect;
-    state.AreaImage.CopyRect(state.BackImage, r.left, r.top, r.right, r.bottom);
-  }
-  RedrawBalls(state);
-  state.InHoleTimer.SetEnabled(false);
+void CaptureBall(Table& table, int j, int k, TTickReport& report) {
+  TCapture& c = report.Captures[report.CaptureCount++];
+  c.Fallen = table.Balls[j];
+  c.Hole = k;
+  table.Balls[j] = table.Balls[table.BallCount - 1];
+  table.BallCount -= 1;
 }

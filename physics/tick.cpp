@@ -2,40 +2,40 @@
 
 #include <cmath>
 
-#include "physics/drawing.h"
 #include "physics/holes_bumpers.h"
 
 namespace {
 
 bool Moving(const Ball& b) { return b.VX != 0 || b.VY != 0; }
 
-// Moves the ball one substep and applies holes, bumpers, walls and slowing down.
+// Moves the ball in slot j one substep and applies holes, bumpers, walls and slowing down.
 // Returns true when the ball fell into a hole: its slot now holds the former last ball.
-bool PerBallStep(GameState& s, Ball& a) {
+bool PerBallStep(Table& table, int j, TTickReport& report) {
+  Ball& a = table.Balls[j];
   a.X = a.X + a.VX;
   a.Y = a.Y + a.VY;
 
-  for (int k = 0; k < s.HoleCount; ++k) {
-    const RoundObject& h = s.Holes[k];
+  for (int k = 0; k < table.HoleCount; ++k) {
+    const RoundObject& h = table.Holes[k];
     if (a.X > h.Box.left && a.X < h.Box.right && a.Y > h.Box.top && a.Y < h.Box.bottom) {
       const float dx = a.X - h.X;
       const float dy = a.Y - h.Y;
       if (dx * dx + dy * dy < h.CaptureRadius2) {
-        CaptureBall(s, a, h);
+        CaptureBall(table, j, k, report);
         return true;
       }
     }
   }
 
-  for (int k = 0; k < s.BumperCount; ++k) {
-    const RoundObject& p = s.Bumpers[k];
+  for (int k = 0; k < table.BumperCount; ++k) {
+    const RoundObject& p = table.Bumpers[k];
     if (a.X > p.ReachBox.left && a.X < p.ReachBox.right && a.Y > p.ReachBox.top && a.Y < p.ReachBox.bottom) {
       BounceOffBumper(a, p);
     }
   }
 
   // Walls come after the bumpers, so a ball a bumper pushed beyond a wall is put back at once.
-  const TWalls& w = s.Walls;
+  const TWalls& w = table.Walls;
   if (a.X < w.left) {
     a.X = w.left;
     a.VX = -a.VX;
@@ -101,18 +101,22 @@ void CollideBalls(Ball& a, Ball& b) {
   b.Speed = std::sqrt(b.VX * b.VX + b.VY * b.VY);
 }
 
-void RunSubstep(GameState& s) {
+void RunSubstep(Table& table, TTickReport& report) {
   int j = 0;
-  while (j < s.BallCount) {  // captures lower the count
-    Ball& a = s.Balls[j];
+  while (j < table.BallCount) {  // captures lower the count
     // A captured ball's slot now holds the former last ball: treat it next, from its move.
-    if (Moving(a) && PerBallStep(s, a)) continue;
-    for (int m = j + 1; m < s.BallCount; ++m) CollideBalls(a, s.Balls[m]);
+    if (Moving(table.Balls[j]) && PerBallStep(table, j, report)) continue;
+    Ball& a = table.Balls[j];
+    for (int m = j + 1; m < table.BallCount; ++m) CollideBalls(a, table.Balls[m]);
     ++j;
   }
 }
 
-void AdvanceTable(GameState& s) {
-  for (int i = 0; i < s.BallCount; ++i) EraseBall(s, s.Balls[i]);
-  for (int step = 0; step < kSubsteps; ++step) RunSubstep(s);
+void AdvanceTable(Table& table, TTickReport& report) {
+  report.CaptureCount = 0;
+  for (int step = 0; step < kSubsteps; ++step) RunSubstep(table, report);
+  report.Moving = false;
+  for (int i = 0; i < table.BallCount; ++i) {
+    if (Moving(table.Balls[i])) report.Moving = true;
+  }
 }

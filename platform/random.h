@@ -10,8 +10,6 @@ namespace platform {
 
 class Random {
  public:
-  static constexpr int32_t kMax = 0x7fffffff;
-
   void Seed(uint32_t seed) { engine_.seed(seed); }
   // Queues draws that Next returns, in order, before the generator's own.
   void Script(std::initializer_list<int32_t> draws) { script_.insert(script_.end(), draws); }

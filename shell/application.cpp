@@ -4,9 +4,11 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "view/builtin_pictures.h"
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Tarnwick"));
-  setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+  setWindowIcon(QIcon(QLatin1String(builtin_pictures::kPrefix) + QLatin1String(builtin_pictures::kIcon)));
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(11);
   setFont(font);

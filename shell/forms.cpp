@@ -7,13 +7,15 @@
 #include <QScreen>
 
 #include "platform/error.h"
+#include "shell/version.h"
+#include "view/builtin_pictures.h"
 
 namespace {
 constexpr int kSplashWidth = 400, kSplashHeight = 238;
 }  // namespace
 
 QImage BuiltinImage(const char* name) {
-  QImage image(QStringLiteral(":/pictures/") + QLatin1String(name));
+  QImage image(QLatin1String(builtin_pictures::kPrefix) + QLatin1String(name));
   if (image.isNull()) throw platform::Exception(std::string("Built-in picture missing: ") + name);
   return image;
 }
@@ -28,7 +30,7 @@ TSplashForm::TSplashForm(QWidget* owner)
 }
 
 void TSplashForm::paintEvent(QPaintEvent*) {
-  static const QImage image = BuiltinImage("splash.jpg");
+  static const QImage image = BuiltinImage(builtin_pictures::kSplash);
   QPainter(this).drawImage(QPoint(0, 0), image);
 }
 
@@ -38,13 +40,13 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
   setModal(true);
   auto* image = new QLabel(this);
   image->setGeometry(0, 0, 230, 82);
-  image->setPixmap(QPixmap::fromImage(BuiltinImage("about.jpg")));
+  image->setPixmap(QPixmap::fromImage(BuiltinImage(builtin_pictures::kAbout)));
   QFont bold = font();
   bold.setBold(true);
   auto* name = new QLabel(QStringLiteral("Tarnwick"), this);
   name->setGeometry(16, 96, 201, 13);
   name->setFont(bold);
-  auto* version = new QLabel(QStringLiteral("Version 1.015"), this);
+  auto* version = new QLabel(QString::fromLatin1(kVersionText), this);
   version->setGeometry(16, 112, 185, 13);
   auto* ok = new QPushButton(QStringLiteral("Ok"), this);
   ok->setGeometry(80, 192, 75, 25);

@@ -11,14 +11,13 @@
 #include <QUrl>
 #include <ctime>
 
+#include "match/level_menu.h"
+#include "match/result_screen.h"
 #include "platform/app.h"
 #include "shell/forms.h"
-#include "shell/game.h"
-#include "shell/level_menu.h"
-#include "shell/music.h"
+#include "shell/qt_window.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
-#include "shell/stored_pictures.h"
 #include "shell/table_view.h"
 
 namespace {
@@ -26,41 +25,44 @@ namespace {
 const char* const kHomePage = "https://tarnwick.example.com/";
 }  // namespace
 
-TMainForm::TMainForm() : state_(std::make_unique<GameState>()) {
-  GameState& s = *state_;
-  // 1. The controls.
+TMainForm::TMainForm()
+    : state_(std::make_unique<GameState>()),
+      window_(std::make_unique<TQtWindow>(*state_, [this] { Sync(); })) {
+  GameState& state = *state_;
+  state.Window = window_.get();
+  // The controls, and the pictures built into the program.
   setWindowTitle(QStringLiteral("Tarnwick"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  LoadStoredPictures(s.Stored);
-  s.AreaImage.SetSize(kTableWidth, kTableHeight);
+  LoadBuiltinPictures(*window_, state);
   view_ = new TTableView(
-      s, [this] { Sync(); }, this);
+      state, *window_, [this] { Sync(); }, this);
   setCentralWidget(view_);
   MakeMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  InstallTimerHandlers(s, [this] { Sync(); });
 
-  // 2. The arrays start zeroed with the record. 3. The desktop must be wide enough.
+  // The game state starts zeroed. The desktop must be wide enough.
   const QScreen* screen = QGuiApplication::primaryScreen();
   CheckDesktopWidth(screen ? screen->geometry().width() : 0);
-  // 4. The only seeding of the game's random generator.
-  s.Random.Seed(uint32_t(std::time(nullptr)));
-  // 5. The splash stays up until the main window is shown.
+  // The only seeding of the game's random generator.
+  state.Random.Seed(uint32_t(std::time(nullptr)));
+  // The splash stays up until the main window is shown.
   splash_ = new TSplashForm(this);
   splash_->show();
   platform::ProcessPendingEvents();
-  // 6.
   about_ = new TAboutForm(this);
-  // 7 to 18.
-  BuildGame(s);
+  BuildGame(*window_, state);
 
   adjustSize();
   if (screen) move(screen->geometry().center() - rect().center());
   Sync();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The timers stop before the state their handlers work on goes.
+  for (GameTimer t : {GameTimer::Draw, GameTimer::Analyz, GameTimer::InHole, GameTimer::Blink})
+    window_->StopTimer(t);
+}
 
 void TMainForm::MakeMenus() {
   QMenuBar* bar = menuBar();
@@ -102,8 +104,7 @@ void TMainForm::Sync() {
   Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
   // The result picture shows the hand wherever it takes a click.
   const QPoint mouse = view_->mapFromGlobal(QCursor::pos());
-  if (!c.MenuImageVisible && c.StatImageVisible && c.StatImageEnabled &&
-      QRect(kStatImageLeft, kStatImageTop, kStatImageWidth, kStatImageHeight).contains(mouse)) {
+  if (!c.MenuImageVisible && c.StatImageVisible && c.StatImageEnabled && OnStatImage(mouse.x(), mouse.y())) {
     cursor = Cursor::HandPoint;
   }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -6,12 +6,13 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 class QAction;
 class QMenu;
 class TAboutForm;
 class TSplashForm;
+class TQtWindow;
 class TTableView;
 
 class TMainForm : public QMainWindow {
@@ -22,6 +23,7 @@ class TMainForm : public QMainWindow {
   ~TMainForm() override;
 
   GameState& State() { return *state_; }
+  TQtWindow& Window() { return *window_; }
   TTableView* AreaView() { return view_; }
   TSplashForm* SplashForm() { return splash_; }
   TAboutForm* AboutForm() { return about_; }
@@ -49,6 +51,7 @@ class TMainForm : public QMainWindow {
   void About1Click();
 
   std::unique_ptr<GameState> state_;
+  std::unique_ptr<TQtWindow> window_;
   TTableView* view_ = nullptr;
   TSplashForm* splash_ = nullptr;
   TAboutForm* about_ = nullptr;

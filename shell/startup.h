@@ -1,7 +1,8 @@
-// Start-up steps of the main window that are game logic rather than window making.
+// Start-up steps of the main window that are not window making.
 #pragma once
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
+#include "view/view.h"
 
 constexpr int kMinDesktopWidth = 800;
 
@@ -9,12 +10,6 @@ constexpr int kMinDesktopWidth = 800;
 // pixels; only the width counts.
 void CheckDesktopWidth(int width);
 
-// Walls from the table picture's size, copied into TableBounds before any hole or bumper is built.
-void InitWalls(GameState& state);
-
-// Points on the four wall lines, 40 pixels apart, for the computer's last-resort shot.
-void MakeWallPoints(GameState& state);
-
-// Steps 7 to 18 of construction, after the splash window is up: level buttons, zone anchors,
-// walls, zone 0, music, settings, the level-select screen, then the zone data files.
-void BuildGame(GameState& state);
+// The game's start-up once the splash window is up: walls, the music, the stored settings, the
+// level-select screen, then the zone data files.
+void BuildGame(TView& view, GameState& state);

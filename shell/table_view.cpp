@@ -4,7 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "shell/game.h"
+#include "match/result_screen.h"
+#include "match/routing.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ MouseButton ButtonOf(Qt::MouseButton b) {
 
 }  // namespace
 
-TTableView::TTableView(GameState& state, std::function<void()> after_event, QWidget* parent)
-    : QWidget(parent), state_(state), after_event_(std::move(after_event)) {
+TTableView::TTableView(GameState& state, const TView& view, std::function<void()> after_event, QWidget* parent)
+    : QWidget(parent), state_(state), view_(view), after_event_(std::move(after_event)) {
   setFixedSize(kTableWidth, kTableHeight);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,12 +40,12 @@ void TTableView::paintEvent(QPaintEvent*) {
   // Whole device pixels per table pixel on a scaled screen: nearest neighbour keeps the table sharp.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (state_.Controls.MenuImageVisible) {
-    painter.drawImage(QPoint(0, 0), View(state_.MenuImage));
+    painter.drawImage(QPoint(0, 0), View(view_.MenuImage));
     return;
   }
-  painter.drawImage(QPoint(0, 0), View(state_.AreaImage));
+  painter.drawImage(QPoint(0, 0), View(view_.AreaImage));
   if (state_.Controls.StatImageVisible) {
-    painter.drawImage(QPoint(kStatImageLeft, kStatImageTop), View(state_.StatImage));
+    painter.drawImage(QPoint(kStatImageRect.left, kStatImageRect.top), View(view_.StatImage));
   }
 }
 

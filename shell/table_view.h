@@ -6,11 +6,12 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/game_state.h"
+#include "state/game_state.h"
+#include "view/view.h"
 
 class TTableView : public QWidget {
  public:
-  TTableView(GameState& state, std::function<void()> after_event, QWidget* parent);
+  TTableView(GameState& state, const TView& view, std::function<void()> after_event, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -20,5 +21,6 @@ class TTableView : public QWidget {
 
  private:
   GameState& state_;
+  const TView& view_;
   std::function<void()> after_event_;
 };

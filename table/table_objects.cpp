@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "shell/game_state.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ Ball MakeBall(float x, float y, float vx, float vy, float mass, float radius, in
   return b;
 }
 
-void SetRimPoint(RoundObject& o, int i, float px, float py) {
-  const TWalls& w = TableBounds;
+void SetRimPoint(RoundObject& o, int i, float px, float py, const TWalls& w) {
   if (w.left <= px && px <= w.right && w.top <= py && py <= w.bottom) {
     o.RimX[i] = px;
     o.RimY[i] = py;
@@ -38,7 +36,7 @@ void SetRimPoint(RoundObject& o, int i, float px, float py) {
   }
 }
 
-RoundObject MakeRoundObject(float x, float y, float radius) {
+RoundObject MakeRoundObject(float x, float y, float radius, const TWalls& walls) {
   RoundObject o;
   o.X = x;
   o.Y = y;
@@ -55,15 +53,15 @@ RoundObject MakeRoundObject(float x, float y, float radius) {
   o.RimX[0] = o.X;
   o.RimY[0] = o.Y;
   const float h = o.CaptureRadius - kRimInset;
-  SetRimPoint(o, 1, o.X + h, o.Y);
-  SetRimPoint(o, 2, o.X, o.Y - h);
-  SetRimPoint(o, 3, o.X - h, o.Y);
-  SetRimPoint(o, 4, o.X, o.Y + h);
+  SetRimPoint(o, 1, o.X + h, o.Y, walls);
+  SetRimPoint(o, 2, o.X, o.Y - h, walls);
+  SetRimPoint(o, 3, o.X - h, o.Y, walls);
+  SetRimPoint(o, 4, o.X, o.Y + h, walls);
   const float g = h * kDiagonal;
-  SetRimPoint(o, 5, o.X + g, o.Y - g);
-  SetRimPoint(o, 6, o.X - g, o.Y - g);
-  SetRimPoint(o, 7, o.X - g, o.Y + g);
-  SetRimPoint(o, 8, o.X + g, o.Y + g);
+  SetRimPoint(o, 5, o.X + g, o.Y - g, walls);
+  SetRimPoint(o, 6, o.X - g, o.Y - g, walls);
+  SetRimPoint(o, 7, o.X - g, o.Y + g, walls);
+  SetRimPoint(o, 8, o.X + g, o.Y + g, walls);
   o.SpriteRect = {int32_t(o.X - kSpriteHalf), int32_t(o.Y - kSpriteHalf), int32_t(o.X + kSpriteHalf),
                   int32_t(o.Y + kSpriteHalf)};
   return o;

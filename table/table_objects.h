@@ -1,7 +1,7 @@
 // Balls, holes and bumpers: their constructors and the small tests the mouse handling uses.
 #pragma once
 
-#include "shell/records.h"
+#include "state/records.h"
 
 // Contact distances rest on the fixed ball radius of 20.
 constexpr float kBallRadius = 20.0f;
@@ -10,11 +10,11 @@ constexpr float kDecelPerMass = 0.002f;  // speed lost per substep, per unit of 
 
 Ball MakeBall(float x, float y, float vx, float vy, float mass, float radius, int32_t team);
 
-// Builds a hole or bumper with every derived field; reads TableBounds for the rim points.
-RoundObject MakeRoundObject(float x, float y, float radius);
+// Builds a hole or bumper with every derived field; rim points beyond the walls become the centre.
+RoundObject MakeRoundObject(float x, float y, float radius, const TWalls& walls);
 
 // Stores rim point i (1 to 8), or the centre when the point lies beyond the walls.
-void SetRimPoint(RoundObject& object, int i, float px, float py);
+void SetRimPoint(RoundObject& object, int i, float px, float py, const TWalls& walls);
 
 // Whether the mouse point (px, py) lies on the ball.
 bool PointOnBall(const Ball& ball, int32_t px, int32_t py);

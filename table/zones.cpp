@@ -18,13 +18,7 @@ constexpr platform::Color kZone0Team1 = platform::RGB(255, 0, 0);
 constexpr platform::Color kZone0Line = platform::RGB(255, 255, 255);
 constexpr int kZone0HoleRadius = 38;
 constexpr HPos kZone0Holes[] = {HPos(144, 129), HPos(641, 388)};
-constexpr int32_t kZone0Balls[3] = {6, 12, 24};
-
-std::unique_ptr<Picture> CopyOf(const Picture& p) {
-  auto copy = std::make_unique<Picture>();
-  copy->Assign(p);
-  return copy;
-}
+constexpr int32_t kZone0Balls[kLevelsPerZone] = {6, 12, 24};
 
 int32_t ReadInt32(ByteStream& stream) {
   uint8_t b[4];
@@ -56,15 +50,8 @@ size_t ByteStream::Read(void* dst, size_t n) {
 
 std::string ZoneFileName(int n) { return "sclzone" + std::to_string(n) + " code"; }
 
-void MakeBuiltinZone(GameState& state) {
-  ZoneDef& z = state.Zones[0];
-  const TStoredPictures& p = state.Stored;
-  z.Background = CopyOf(p.Level10Image);
-  z.BallPicture[0] = CopyOf(p.Team1BallImage);
-  z.BallPicture[1] = CopyOf(p.Team2BallImage);
-  z.InHolePicture[0] = CopyOf(p.Team1HoleBallImage);
-  z.InHolePicture[1] = CopyOf(p.Team2HoleBallImage);
-  z.BallMask = CopyOf(p.MaskBallImage);
+void MakeBuiltinZone(ZoneDef& z) {
+  z.Loaded = true;
   z.TeamColor[0] = kZone0Team0;
   z.TeamColor[1] = kZone0Team1;
   z.LineColor = kZone0Line;
@@ -77,13 +64,8 @@ void MakeBuiltinZone(GameState& state) {
   std::copy(std::begin(kZone0Balls), std::end(kZone0Balls), z.BallsPerTeam);
 }
 
-void LoadZoneFiles(GameState& state) {
-  for (int n = 1; n < kZoneCount; ++n) ReadZoneFile(state, n);
-}
-
-void ReadZoneFile(GameState& state, int n) {
-  ZoneDef& zone = state.Zones[n];
-  if (zone.Background) return;
+void ReadZoneFile(int n, ZoneDef& zone, ZonePictures& pictures) {
+  if (zone.Loaded) return;
   const std::string name = ZoneFileName(n);
   std::ifstream file(name, std::ios::binary);
   if (file) file.seekg(0, std::ios::end);
@@ -97,9 +79,20 @@ void ReadZoneFile(GameState& state, int n) {
   file.close();
   ByteStream stream{bytes, 0};
   try {
-    ReadZoneData(zone, stream);
+    ReadZoneData(zone, pictures, stream);
   } catch (const platform::Exception&) {
     // A damaged file: the zone keeps what was read before the error and is never read again.
+  }
+  NotePictures(zone, pictures);
+}
+
+void NotePictures(ZoneDef& zone, const ZonePictures& p) {
+  zone.BackgroundWidth = p.Background ? p.Background->Width() : 0;
+  zone.BackgroundHeight = p.Background ? p.Background->Height() : 0;
+  zone.BallPicturesComplete = true;
+  for (const auto* sprite :
+       {&p.BallPicture[0], &p.BallPicture[1], &p.InHolePicture[0], &p.InHolePicture[1], &p.BallMask}) {
+    if (!Sprite(*sprite)) zone.BallPicturesComplete = false;
   }
 }
 
@@ -114,13 +107,15 @@ void ReadPicture(ByteStream& stream, Picture& picture, PictureFormat format) {
   if (!ok) throw platform::Exception(error);
 }
 
-void ReadZoneData(ZoneDef& zone, ByteStream& stream) {
-  if (zone.Background) return;
+void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, ByteStream& stream) {
+  if (zone.Loaded) return;
   // From here the zone counts as loaded, whatever happens after.
-  zone.Background = std::make_unique<Picture>();
-  ReadPicture(stream, *zone.Background, PictureFormat::Jpeg);
-  for (std::unique_ptr<Picture>* field : {&zone.BallPicture[0], &zone.BallPicture[1], &zone.InHolePicture[0],
-                                          &zone.InHolePicture[1], &zone.BallMask}) {
+  zone.Loaded = true;
+  pictures.Background = std::make_unique<Picture>();
+  ReadPicture(stream, *pictures.Background, PictureFormat::Jpeg);
+  for (std::unique_ptr<Picture>* field : {&pictures.BallPicture[0], &pictures.BallPicture[1],
+                                          &pictures.InHolePicture[0], &pictures.InHolePicture[1],
+                                          &pictures.BallMask}) {
     *field = std::make_unique<Picture>();
     ReadPicture(stream, **field, PictureFormat::Bmp);
   }
@@ -137,14 +132,11 @@ void ReadZoneData(ZoneDef& zone, ByteStream& stream) {
 }
 
 std::string ZoneDamage(const ZoneDef& z) {
-  if (!z.Background) return "it is not loaded";
-  if (z.Background->Width() < kTableWidth || z.Background->Height() < kTableHeight) {
+  if (!z.Loaded) return "it is not loaded";
+  if (z.BackgroundWidth < kTableWidth || z.BackgroundHeight < kTableHeight) {
     return "its table picture is missing or too small";
   }
-  for (const auto* p :
-       {&z.BallPicture[0], &z.BallPicture[1], &z.InHolePicture[0], &z.InHolePicture[1], &z.BallMask}) {
-    if (!Sprite(*p)) return "a ball picture is missing";
-  }
+  if (!z.BallPicturesComplete) return "a ball picture is missing";
   if (z.ZoneHoleCount < 0 || z.ZoneHoleCount > kZoneMaxHoles) return "its hole count is out of range";
   if (z.ZoneBumperCount < 0 || z.ZoneBumperCount > kZoneMaxBumpers) return "its bumper count is out of range";
   for (int32_t n : z.BallsPerTeam) {
@@ -153,32 +145,34 @@ std::string ZoneDamage(const ZoneDef& z) {
   return "";
 }
 
+void AddZoneHoles(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count) {
+  for (int k = 0; k < zone.ZoneHoleCount; ++k) {
+    objects[count++] = MakeRoundObject(float(zone.HoleCentre[k].x), float(zone.HoleCentre[k].y),
+                                       float(zone.HoleRadius[k]), walls);
+  }
+}
+
+void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count) {
+  for (int k = 0; k < zone.ZoneBumperCount; ++k) {
+    objects[count++] = MakeRoundObject(float(zone.BumperCentre[k].x), float(zone.BumperCentre[k].y),
+                                       float(zone.BumperRadius[k]), walls);
+  }
+}
+
 void LoadZone(GameState& state, int z) {
-  ReadZoneFile(state, z);
   const ZoneDef& zone = state.Zones[z];
   if (const std::string damage = ZoneDamage(zone); !damage.empty()) {
     const std::string source =
         z == 0 ? std::string("The built-in zone") : "The zone file \"" + ZoneFileName(z) + "\"";
     throw platform::Exception(source + " is damaged (" + damage + "): its levels cannot be played");
   }
-  state.BumperCount = 0;
-  state.HoleCount = 0;
-  for (int k = 0; k < zone.ZoneHoleCount; ++k) {
-    state.Bumpers[state.BumperCount++] =
-        MakeRoundObject(float(zone.HoleCentre[k].x), float(zone.HoleCentre[k].y), float(zone.HoleRadius[k]));
-  }
-  for (int k = 0; k < zone.ZoneBumperCount; ++k) {
-    state.Bumpers[state.BumperCount++] = MakeRoundObject(
-        float(zone.BumperCentre[k].x), float(zone.BumperCentre[k].y), float(zone.BumperRadius[k]));
-  }
+  Table& t = state.Table;
+  t.BumperCount = 0;
+  t.HoleCount = 0;
+  AddZoneHoles(zone, t.Walls, t.Bumpers, t.BumperCount);
+  AddZoneBumpers(zone, t.Walls, t.Bumpers, t.BumperCount);
   state.LineColor = zone.LineColor;
   state.TeamColor[0] = zone.TeamColor[0];
   state.TeamColor[1] = zone.TeamColor[1];
-  state.BackImage.Assign(*zone.Background);
-  state.BallImages.Clear();
-  state.BallImages.Add(*zone.BallPicture[0], zone.BallMask.get());
-  state.BallImages.Add(*zone.BallPicture[1], zone.BallMask.get());
-  state.InHoleImages.Clear();
-  state.InHoleImages.Add(*zone.InHolePicture[0]);
-  state.InHoleImages.Add(*zone.InHolePicture[1]);
+  state.Window->InstallZone(z);
 }

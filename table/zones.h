@@ -4,13 +4,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
-#include "shell/game_state.h"
+#include "platform/picture.h"
+#include "state/game_state.h"
+#include "table/zone_format.h"
 
-// Size of the fixed layout block after a zone file's six pictures.
-constexpr size_t kZoneBlockSize = 224;
+// The six pictures of a zone, as its file holds them. The view keeps them; the game state keeps
+// only the zone's layout (ZoneDef).
+struct ZonePictures {
+  std::unique_ptr<platform::Picture> Background;
+  std::unique_ptr<platform::Picture> BallPicture[2];
+  std::unique_ptr<platform::Picture> InHolePicture[2];
+  std::unique_ptr<platform::Picture> BallMask;
+};
 
 // A read-only stream over bytes in memory. Read takes what is there: at the end it delivers fewer
 // bytes or none and raises nothing.
@@ -27,16 +36,17 @@ enum class PictureFormat { Jpeg, Bmp };
 // "sclzone1 code" to "sclzone5 code", opened in the current directory.
 std::string ZoneFileName(int n);
 
-void MakeBuiltinZone(GameState& state);
+// Zone 0's layout; its pictures are built into the program.
+void MakeBuiltinZone(ZoneDef& zone);
 
-// ReadZoneFile(1) to ReadZoneFile(5).
-void LoadZoneFiles(GameState& state);
+// Reads zone file n into an unloaded zone. A file that cannot be opened raises "Cannot open file
+// <name>"; errors while parsing are dropped and the zone keeps what was read before them.
+void ReadZoneFile(int n, ZoneDef& zone, ZonePictures& pictures);
 
-// Makes sure Zones[n] is loaded. A file that cannot be opened raises "Cannot open file <name>";
-// errors while parsing are dropped and the zone keeps what was read before them.
-void ReadZoneFile(GameState& state, int n);
+void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, ByteStream& stream);
 
-void ReadZoneData(ZoneDef& zone, ByteStream& stream);
+// Notes in the layout what the pictures are like, for ZoneDamage.
+void NotePictures(ZoneDef& zone, const ZonePictures& pictures);
 
 // One length-prefixed picture. The decoder sees only its own bytes.
 void ReadPicture(ByteStream& stream, platform::Picture& picture, PictureFormat format);
@@ -44,6 +54,11 @@ void ReadPicture(ByteStream& stream, platform::Picture& picture, PictureFormat f
 // What is wrong with a loaded zone that its levels cannot be played with, or "" when nothing is.
 std::string ZoneDamage(const ZoneDef& zone);
 
-// Makes zone z current: pictures, colours, and its holes then bumpers in Bumpers for the settle
-// phase. A damaged zone is refused with a message naming its file, before anything changes.
+// The zone's holes (or bumpers), in zone order, appended to objects.
+void AddZoneHoles(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count);
+void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count);
+
+// Makes zone z current: colours, its holes then bumpers in Bumpers for the settle phase, and its
+// pictures in the window. A damaged zone is refused with a message naming its file, before anything
+// changes.
 void LoadZone(GameState& state, int z);

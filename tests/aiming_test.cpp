@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "physics/drawing.h"
 #include "table/table_objects.h"
 #include "tests/support/fixtures.h"
 
@@ -20,17 +19,18 @@ using platform::Picture;
 using testing_support::AddBall;
 using testing_support::MakeTable;
 using testing_support::TestBall;
+using testing_support::TestGame;
 
 // Unlike every background pixel (blue 100 and more) and both ball sprites.
 constexpr platform::Color kLine = platform::RGB(250, 240, 0);
 
 // A user's turn on the test table: the balls drawn in slot order, the user playing team 0, the
 // selectable balls listed and the table open to the mouse.
-std::unique_ptr<GameState> UserTurn(std::initializer_list<Ball> balls, bool first_shot = false) {
+std::unique_ptr<TestGame> UserTurn(std::initializer_list<Ball> balls, bool first_shot = false) {
   auto s = MakeTable();
   s->LineColor = kLine;
   for (const Ball& b : balls) AddBall(*s, b);
-  RedrawBalls(*s);
+  s->View.DrawBalls(s->Table);
   s->HumanTeam = 0;
   s->ComputerTeam = 1;
   s->TeamToShoot = 0;
@@ -49,26 +49,28 @@ bool Inside(const IntRect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-bool OnPicture(const GameState& s, int x, int y) {
-  return x >= 0 && y >= 0 && x < s.AreaImage.Width() && y < s.AreaImage.Height();
+bool OnPicture(const TestGame& s, int x, int y) {
+  return x >= 0 && y >= 0 && x < s.View.AreaImage.Width() && y < s.View.AreaImage.Height();
 }
 
-std::vector<std::pair<int, int>> Dots(const GameState& s) {
+std::vector<std::pair<int, int>> Dots(const TestGame& s) {
+  const TAimLineSave& save = s.View.AimLineSave;
   std::vector<std::pair<int, int>> dots;
-  for (int i = 0; i < s.AimLineSave.Count; ++i) dots.emplace_back(s.AimLineSave.X[i], s.AimLineSave.Y[i]);
+  for (int i = 0; i < save.Count; ++i) dots.emplace_back(save.X[i], save.Y[i]);
   return dots;
 }
 
 // Pixels that differ from `before` outside the mark's box and the dots of the current line: a
 // move while aiming may change nothing else.
-int StrayChanges(const GameState& s, const Picture& before) {
-  const IntRect mark = MarkBox(*s.SelectedBall);
+int StrayChanges(const TestGame& s, const Picture& before) {
+  const IntRect mark = MarkBox(s.Table.Balls[s.SelectedBall]);
   std::set<std::pair<int, int>> dots;
   for (auto [x, y] : Dots(s)) dots.emplace(x, y);
   int stray = 0;
   for (int y = 0; y < before.Height(); ++y) {
     for (int x = 0; x < before.Width(); ++x) {
-      if (s.AreaImage.Pixel(x, y) != before.Pixel(x, y) && !Inside(mark, x, y) && !dots.contains({x, y})) {
+      if (s.View.AreaImage.Pixel(x, y) != before.Pixel(x, y) && !Inside(mark, x, y) &&
+          !dots.contains({x, y})) {
         ++stray;
       }
     }
@@ -77,15 +79,13 @@ int StrayChanges(const GameState& s, const Picture& before) {
 }
 
 // Dots of the current line that lie on the picture and do not show the line's colour.
-int UnpaintedDots(const GameState& s) {
+int UnpaintedDots(const TestGame& s) {
   int n = 0;
   for (auto [x, y] : Dots(s)) {
-    if (OnPicture(s, x, y) && s.AreaImage.Pixel(x, y) != kLine) ++n;
+    if (OnPicture(s, x, y) && s.View.AreaImage.Pixel(x, y) != kLine) ++n;
   }
   return n;
 }
-
-int SelectedSlot(const GameState& s) { return s.SelectedBall ? int(s.SelectedBall - s.Balls) : -1; }
 
 // ---------------------------------------------------------------------------------------------
 // The aim line's shape
@@ -93,7 +93,7 @@ int SelectedSlot(const GameState& s) { return s.SelectedBall ? int(s.SelectedBal
 TEST(AimLine, mouse_three_pixels_left_of_the_centre_gives_seven_dots_from_the_mouse_point) {
   auto s = UserTurn({TestBall(400, 260)});
   AreaImageMouseDown(*s, MouseButton::Left, 397, 260);
-  ASSERT_EQ(SelectedSlot(*s), 0);
+  ASSERT_EQ(s->SelectedBall, 0);
   const std::vector<std::pair<int, int>> want = {{397, 260}, {400, 260}, {403, 260}, {406, 260},
                                                  {409, 260}, {412, 260}, {415, 260}};
   EXPECT_EQ(Dots(*s), want);
@@ -134,21 +134,21 @@ TEST(AimLine, line_into_a_corner_flips_x_on_one_step_and_y_on_the_next) {
   EXPECT_EQ(dots[24], std::pair(766, 502)) << "only x flipped: this dot lies beyond the bottom wall";
   EXPECT_EQ(dots[25], std::pair(763, 499)) << "y flips on the next step";
   EXPECT_EQ(dots[26], std::pair(760, 496));
-  EXPECT_EQ(s->AreaImage.Pixel(766, 502), kLine);
+  EXPECT_EQ(s->View.AreaImage.Pixel(766, 502), kLine);
 }
 
 TEST(AimLine, press_on_the_exact_centre_draws_no_line) {
   auto s = UserTurn({TestBall(400, 260)});
-  const Picture before = s->AreaImage;
+  const Picture before = s->View.AreaImage;
   AreaImageMouseDown(*s, MouseButton::Left, 400, 260);
-  ASSERT_EQ(SelectedSlot(*s), 0);
-  EXPECT_EQ(s->AimLineSave.Count, 0);
+  ASSERT_EQ(s->SelectedBall, 0);
+  EXPECT_EQ(s->View.AimLineSave.Count, 0);
   EXPECT_EQ(StrayChanges(*s, before), 0) << "only the mark is drawn";
 }
 
 TEST(AimLine, dots_off_the_picture_count_but_only_the_part_on_it_is_drawn) {
   auto s = UserTurn({TestBall(40, 40)});
-  const Picture before = s->AreaImage;
+  const Picture before = s->View.AreaImage;
   AreaImageMouseDown(*s, MouseButton::Left, 40, 40);
   AreaImageMouseMove(*s, -100, -50);
   const auto dots = Dots(*s);
@@ -164,12 +164,12 @@ TEST(AimLine, dots_off_the_picture_count_but_only_the_part_on_it_is_drawn) {
     int off = 0;
     for (auto [x, y] : Dots(*s)) off += OnPicture(*s, x, y) ? 0 : 1;
     EXPECT_GT(off, 0) << mx << "," << my;
-    EXPECT_LT(off, s->AimLineSave.Count) << mx << "," << my;
+    EXPECT_LT(off, s->View.AimLineSave.Count) << mx << "," << my;
     EXPECT_EQ(UnpaintedDots(*s), 0) << mx << "," << my;
     EXPECT_EQ(StrayChanges(*s, before), 0) << mx << "," << my;
   }
   AreaImageMouseDown(*s, MouseButton::Right, -2, -2);
-  EXPECT_TRUE(s->AreaImage == before);
+  EXPECT_TRUE(s->View.AreaImage == before);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,7 +185,7 @@ TEST(AimLine, moves_touch_only_the_line_and_every_pixel_comes_back_after_a_cance
   for (CancelBy cancel : {CancelBy::ReleaseNearTheBall, CancelBy::RightPress}) {
     SCOPED_TRACE(cancel == CancelBy::RightPress ? "right press" : "release near the ball");
     auto s = UserTurn({TestBall(400, 260), TestBall(470, 260, 0, 0, 1), TestBall(330.6f, 300.3f)});
-    const Picture before = s->AreaImage;
+    const Picture before = s->View.AreaImage;
     AreaImageMouseDown(*s, MouseButton::Left, 401, 262);
     for (auto [x, y] : moves) {
       AreaImageMouseMove(*s, x, y);
@@ -197,46 +197,46 @@ TEST(AimLine, moves_touch_only_the_line_and_every_pixel_comes_back_after_a_cance
     } else {
       AreaImageMouseUp(*s, MouseButton::Left);  // 11.2 pixels from the centre
     }
-    EXPECT_EQ(s->SelectedBall, nullptr);
-    EXPECT_TRUE(s->AreaImage == before) << "every pixel has its colour from before the press";
+    EXPECT_EQ(s->SelectedBall, -1);
+    EXPECT_TRUE(s->View.AreaImage == before) << "every pixel has its colour from before the press";
     EXPECT_EQ(s->MatchStats.Strikes[0], 0);
-    EXPECT_FALSE(s->DrawTimer.Enabled());
+    EXPECT_FALSE(s->Timer(GameTimer::Draw));
     EXPECT_TRUE(s->Controls.AreaImageEnabled);
   }
 }
 
 TEST(AimLine, erasing_an_entry_off_the_picture_writes_nothing) {
   auto s = UserTurn({});
-  const Picture before = s->AreaImage;
+  const Picture before = s->View.AreaImage;
   const std::pair<int, int> outside[] = {{-1, 10}, {790, 10}, {10, -1}, {10, 520}, {-70000, 90000}};
   for (auto [x, y] : outside) {
-    TAimLineSave& save = s->AimLineSave;
+    TAimLineSave& save = s->View.AimLineSave;
     save.X[save.Count] = x;
     save.Y[save.Count] = y;
     save.Color[save.Count] = int32_t(kLine);
     ++save.Count;
   }
-  EraseAimLine(*s);
-  EXPECT_EQ(s->AimLineSave.Count, 0);
-  EXPECT_TRUE(s->AreaImage == before);
+  s->View.EraseAimLine();
+  EXPECT_EQ(s->View.AimLineSave.Count, 0);
+  EXPECT_TRUE(s->View.AreaImage == before);
 }
 
 TEST(SelectionMark, fills_its_box_and_erasing_it_leaves_the_ball_whole) {
   auto s = UserTurn({TestBall(200.7f, 150.2f)});
-  const Picture before = s->AreaImage;
-  s->SelectedBall = &s->Balls[0];
-  DrawSelectionMark(*s);
-  EXPECT_EQ(s->AreaImage.Pixel(200, 150), kLine);
+  const Picture before = s->View.AreaImage;
+  s->SelectedBall = 0;
+  s->View.DrawSelectionMark(*s);
+  EXPECT_EQ(s->View.AreaImage.Pixel(200, 150), kLine);
   const IntRect box{195, 145, 205, 155};
   int outside = 0;
   for (int y = 0; y < before.Height(); ++y) {
     for (int x = 0; x < before.Width(); ++x) {
-      if (s->AreaImage.Pixel(x, y) != before.Pixel(x, y) && !Inside(box, x, y)) ++outside;
+      if (s->View.AreaImage.Pixel(x, y) != before.Pixel(x, y) && !Inside(box, x, y)) ++outside;
     }
   }
   EXPECT_EQ(outside, 0) << "the mark stays inside (195, 145)-(205, 155)";
-  EraseSelectionMark(*s);
-  EXPECT_TRUE(s->AreaImage == before);
+  s->View.EraseSelectionMark(*s);
+  EXPECT_TRUE(s->View.AreaImage == before);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -263,39 +263,39 @@ TEST(PickBall, takes_the_first_selectable_ball_under_the_press) {
     auto s =
         UserTurn({TestBall(300, 260), TestBall(320, 260), TestBall(500, 260, 0, 0, 1), TestBall(520, 260)},
                  c.first_shot);
-    const Picture before = s->AreaImage;
+    const Picture before = s->View.AreaImage;
     AreaImageMouseDown(*s, MouseButton::Left, c.x, c.y);
-    EXPECT_EQ(SelectedSlot(*s), c.want_slot);
+    EXPECT_EQ(s->SelectedBall, c.want_slot);
     if (c.want_slot < 0) {
-      EXPECT_TRUE(s->AreaImage == before) << "a press that picks nothing draws nothing";
+      EXPECT_TRUE(s->View.AreaImage == before) << "a press that picks nothing draws nothing";
     } else {
-      const Ball& b = s->Balls[c.want_slot];
+      const Ball& b = s->Table.Balls[c.want_slot];
       EXPECT_EQ(s->PressPoint.x, b.X);
       EXPECT_EQ(s->PressPoint.y, b.Y);
       EXPECT_EQ(s->AimPoint.x, float(c.x));
       EXPECT_EQ(s->AimPoint.y, float(c.y));
-      EXPECT_EQ(s->AreaImage.Pixel(int(b.X), int(b.Y)), kLine) << "the mark is on the picked ball";
+      EXPECT_EQ(s->View.AreaImage.Pixel(int(b.X), int(b.Y)), kLine) << "the mark is on the picked ball";
     }
   }
 }
 
 TEST(MouseDown, middle_press_and_right_press_without_an_aim_change_nothing) {
   auto s = UserTurn({TestBall(400, 260)});
-  const Picture before = s->AreaImage;
+  const Picture before = s->View.AreaImage;
   AreaImageMouseDown(*s, MouseButton::Middle, 400, 260);
   AreaImageMouseDown(*s, MouseButton::Right, 400, 260);
-  EXPECT_EQ(s->SelectedBall, nullptr);
-  EXPECT_TRUE(s->AreaImage == before);
+  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_TRUE(s->View.AreaImage == before);
 
   AreaImageMouseDown(*s, MouseButton::Left, 398, 261);
   AreaImageMouseMove(*s, 300, 200);
-  const Picture aiming = s->AreaImage;
+  const Picture aiming = s->View.AreaImage;
   const FloatPoint aim = s->AimPoint;
   AreaImageMouseDown(*s, MouseButton::Middle, 100, 100);
-  EXPECT_EQ(SelectedSlot(*s), 0) << "a middle press while aiming neither cancels nor re-picks";
+  EXPECT_EQ(s->SelectedBall, 0) << "a middle press while aiming neither cancels nor re-picks";
   EXPECT_EQ(s->AimPoint.x, aim.x);
   EXPECT_EQ(s->AimPoint.y, aim.y);
-  EXPECT_TRUE(s->AreaImage == aiming);
+  EXPECT_TRUE(s->View.AreaImage == aiming);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -341,7 +341,7 @@ TEST(Hover, hand_shows_within_twenty_pixels_of_the_squares_integer_centre_strict
     EXPECT_EQ(s->Controls.AreaImageCursor, c.hand ? Cursor::HandPoint : Cursor::Default)
         << c.x << "," << c.y << ": " << c.why;
   }
-  EXPECT_EQ(s->SelectedBall, nullptr);
+  EXPECT_EQ(s->SelectedBall, -1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -365,15 +365,15 @@ TEST(Release, drag_length_decides_between_cancel_and_shot_and_sets_the_power) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto s = UserTurn({TestBall(c.ball_x, 260)});
-    const Picture before = s->AreaImage;
+    const Picture before = s->View.AreaImage;
     AreaImageMouseDown(*s, MouseButton::Left, 500, 260);
     AreaImageMouseMove(*s, c.mouse_x, 260);
     AreaImageMouseUp(*s, MouseButton::Left);
-    const Ball& b = s->Balls[0];
-    EXPECT_EQ(s->SelectedBall, nullptr);
-    EXPECT_TRUE(s->AreaImage == before);
+    const Ball& b = s->Table.Balls[0];
+    EXPECT_EQ(s->SelectedBall, -1);
+    EXPECT_TRUE(s->View.AreaImage == before);
     EXPECT_EQ(s->MatchStats.Strikes[0], c.shoots ? 1 : 0);
-    EXPECT_EQ(s->DrawTimer.Enabled(), c.shoots);
+    EXPECT_EQ(s->Timer(GameTimer::Draw), c.shoots);
     EXPECT_NEAR(b.Speed, c.power, 1e-6f);
     EXPECT_NEAR(b.VX, c.power, 1e-6f) << "towards the press point, away from the mouse";
     EXPECT_EQ(b.VY, 0.0f);
@@ -391,7 +391,7 @@ TEST(Release, any_button_ends_the_aim_with_the_default_cursor) {
     EXPECT_EQ(s->Controls.AreaImageCursor, Cursor::HandPoint) << "aiming leaves the cursor alone";
     s->Controls.ScreenCursor = Cursor::HourGlass;
     AreaImageMouseUp(*s, button);
-    EXPECT_GT(s->Balls[0].VX, 0.0f) << "shot";
+    EXPECT_GT(s->Table.Balls[0].VX, 0.0f) << "shot";
     EXPECT_EQ(s->Controls.AreaImageCursor, Cursor::Default);
     EXPECT_EQ(s->Controls.ScreenCursor, Cursor::Default);
   }
@@ -399,19 +399,19 @@ TEST(Release, any_button_ends_the_aim_with_the_default_cursor) {
 
 TEST(Release, after_a_right_press_cancel_does_nothing_and_leaves_the_cursor) {
   auto s = UserTurn({TestBall(400, 260)});
-  const Picture before = s->AreaImage;
+  const Picture before = s->View.AreaImage;
   AreaImageMouseMove(*s, 401, 259);
   AreaImageMouseDown(*s, MouseButton::Left, 401, 259);
   AreaImageMouseMove(*s, 250, 300);
   AreaImageMouseDown(*s, MouseButton::Right, 250, 300);
-  EXPECT_EQ(s->SelectedBall, nullptr);
-  EXPECT_TRUE(s->AreaImage == before);
+  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_TRUE(s->View.AreaImage == before);
   AreaImageMouseUp(*s, MouseButton::Left);
   AreaImageMouseUp(*s, MouseButton::Right);
   EXPECT_EQ(s->Controls.AreaImageCursor, Cursor::HandPoint);
   EXPECT_EQ(s->MatchStats.Strikes[0], 0);
-  EXPECT_EQ(s->Balls[0].VX, 0.0f);
-  EXPECT_TRUE(s->AreaImage == before);
+  EXPECT_EQ(s->Table.Balls[0].VX, 0.0f);
+  EXPECT_TRUE(s->View.AreaImage == before);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -424,14 +424,14 @@ TEST(FirstShot, every_ball_is_listed_and_shows_the_hand_otherwise_only_the_users
                        TestBall(400.4f, 100.9f)},
                       first_shot);
     std::vector<IntRect> want;
-    for (int i = 0; i < s->BallCount; ++i) {
-      if (first_shot || s->Balls[i].Team == 0) want.push_back(BallRect(s->Balls[i]));
+    for (int i = 0; i < s->Table.BallCount; ++i) {
+      if (first_shot || s->Table.Balls[i].Team == 0) want.push_back(BallRect(s->Table.Balls[i]));
     }
     const std::vector<IntRect> listed(s->SelectableBalls.Rects,
                                       s->SelectableBalls.Rects + s->SelectableBalls.Count);
     EXPECT_EQ(listed, want) << "the selectable squares in Balls order";
-    for (int i = 0; i < s->BallCount; ++i) {
-      const Ball& b = s->Balls[i];
+    for (int i = 0; i < s->Table.BallCount; ++i) {
+      const Ball& b = s->Table.Balls[i];
       AreaImageMouseMove(*s, int(b.X), int(b.Y));
       const bool hand = first_shot || b.Team == 0;
       EXPECT_EQ(s->Controls.AreaImageCursor, hand ? Cursor::HandPoint : Cursor::Default) << "ball " << i;
@@ -492,18 +492,18 @@ TEST(Shoot, releases_the_ball_and_hands_the_table_to_the_simulation) {
     SCOPED_TRACE(c.name);
     auto s = UserTurn({TestBall(100, 100), TestBall(400, 260, 0, 0, 1)});
     s->Controls.AreaImageEnabled = false;  // the computer's turn
-    const Picture before = s->AreaImage;
-    s->SelectedBall = &s->Balls[1];
+    const Picture before = s->View.AreaImage;
+    s->SelectedBall = 1;
     s->PressPoint = {400, 260};
     s->AimPoint = c.aim;
-    DrawSelectionMark(*s);
-    DrawAimLine(*s);
+    s->View.DrawSelectionMark(*s);
+    s->View.DrawAimLine(*s);
     s->Controls.AreaImageEnabled = true;  // Shoot shuts it whatever it was
     s->ShotCaptures[0] = 2;
     s->ShotCaptures[1] = 1;
 
     Shoot(*s);
-    const Ball& b = s->Balls[1];
+    const Ball& b = s->Table.Balls[1];
     EXPECT_FALSE(std::isnan(b.VX) || std::isnan(b.VY) || std::isnan(b.Speed));
     EXPECT_NEAR(b.VX, c.vx, 1e-6f);
     EXPECT_NEAR(b.VY, c.vy, 1e-6f);
@@ -513,11 +513,11 @@ TEST(Shoot, releases_the_ball_and_hands_the_table_to_the_simulation) {
     EXPECT_EQ(s->MatchStats.Strikes[0], 0);
     EXPECT_EQ(s->ShotCaptures[0], 0);
     EXPECT_EQ(s->ShotCaptures[1], 0);
-    EXPECT_EQ(s->SelectedBall, nullptr);
+    EXPECT_EQ(s->SelectedBall, -1);
     EXPECT_FALSE(s->Controls.AreaImageEnabled);
-    EXPECT_TRUE(s->DrawTimer.Enabled());
-    EXPECT_EQ(s->Sound.Played(), std::vector<std::string>{"SND_STRIKE"});
-    EXPECT_TRUE(s->AreaImage == before) << "mark and line gone, the ball whole";
+    EXPECT_TRUE(s->Timer(GameTimer::Draw));
+    EXPECT_EQ(s->View.Played, std::vector<std::string>{"SND_STRIKE"});
+    EXPECT_TRUE(s->View.AreaImage == before) << "mark and line gone, the ball whole";
   }
 }
 

@@ -22,11 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
-#include "shell/level_menu.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
-#include "shell/stored_pictures.h"
+#include "match/game_setup.h"
+#include "match/level_menu.h"
+#include "match/progress.h"
+#include "match/result_screen.h"
+#include "match/routing.h"
+#include "tests/support/fixtures.h"
+#include "view/view.h"
 
 namespace {
 
@@ -53,101 +55,87 @@ struct Pixels {
   std::vector<uint32_t> rgb;
 };
 
-enum class GameTimer { Draw, Analyz, InHole };
-
 class GameDriver {
  public:
   // Starts the game as the main window does, in the folder that holds the zone files, with the
   // stored progress unlocking levels 0 to unlocked (won one by one by the game's own progress rule).
   void Start(int unlocked, uint32_t seed) {
+    TSettings stored;
     {
-      auto earlier_run = std::make_unique<GameState>();
-      earlier_run->Difficulty = 1;  // Normal, a new player's difficulty
-      earlier_run->Random.Seed(seed);
-      for (int i = 0; i < unlocked; ++i) ASSERT_TRUE(UnlockNextLevel(*earlier_run));
-      WriteSettings(*earlier_run);
+      GameState earlier_run;
+      earlier_run.Difficulty = 1;  // Normal, a new player's difficulty
+      earlier_run.Random.Seed(seed);
+      for (int i = 0; i < unlocked; ++i) ASSERT_TRUE(UnlockNextLevel(earlier_run));
+      stored = SettingsOf(earlier_run);
     }
-    state_ = std::make_unique<GameState>();
-    GameState& s = *state_;
-    LoadStoredPictures(s.Stored);
-    s.AreaImage.SetSize(kTableWidth, kTableHeight);
-    InstallTimerHandlers(s);
-    // The script fires every timer itself; the system timers behind them must never fire on their
-    // own, not even while the game lets pending events run.
-    for (platform::Timer* t : {&s.DrawTimer, &s.AnalyzTimer, &s.InHoleTimer, &s.BlinkTimer})
-      t->SetInterval(kNever);
+    game_ = std::make_unique<testing_support::TestGame>();
+    testing_support::TestGame& s = *game_;
+    LoadBuiltinPictures(s.View, s);
     s.Random.Seed(seed);
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(TARNWICK_RUN_DIR);
-    BuildGame(s);
+    InitGame(s);
+    s.Controls.MenuMediaEnabled = false;  // no menu music
+    ApplySettings(s, stored);
+    ShowStartScreen(s);
+    LoadZoneFiles(s.View, s);
     std::filesystem::current_path(here);
   }
 
-  void Seed(uint32_t seed) { state_->Random.Seed(seed); }
+  void Seed(uint32_t seed) { game_->Random.Seed(seed); }
 
-  void MouseDown(Point p) { RouteMouseDown(*state_, MouseButton::Left, p.x, p.y); }
-  void MouseMove(Point p) { RouteMouseMove(*state_, p.x, p.y); }
-  void MouseUp() { RouteMouseUp(*state_, MouseButton::Left); }
-  void ChooseMenu() { MMenuClick(*state_); }
+  void MouseDown(Point p) { RouteMouseDown(*game_, MouseButton::Left, p.x, p.y); }
+  void MouseMove(Point p) { RouteMouseMove(*game_, p.x, p.y); }
+  void MouseUp() { RouteMouseUp(*game_, MouseButton::Left); }
+  void ChooseMenu() { MMenuClick(*game_); }
 
-  bool Enabled(GameTimer t) const { return TimerOf(t).Enabled(); }
-  void Fire(GameTimer t) { TimerOf(t).Fire(); }
+  bool Enabled(GameTimer t) const { return game_->Timer(t); }
+  void Fire(GameTimer t) { testing_support::FireTimer(*game_, t); }
 
   std::vector<BallFields> Balls() const {
     std::vector<BallFields> out;
-    for (int i = 0; i < state_->BallCount; ++i) {
-      const Ball& b = state_->Balls[i];
+    const Table& table = game_->Table;
+    for (int i = 0; i < table.BallCount; ++i) {
+      const Ball& b = table.Balls[i];
       out.push_back({b.Team, b.Mass, b.Radius, b.X, b.Y, b.VX, b.VY, b.Speed, b.Decel});
     }
     return out;
   }
   std::vector<Circle> Holes() const {
     std::vector<Circle> out;
-    for (int i = 0; i < state_->HoleCount; ++i)
-      out.push_back({state_->Holes[i].X, state_->Holes[i].Y, state_->Holes[i].Radius});
+    const Table& table = game_->Table;
+    for (int i = 0; i < table.HoleCount; ++i)
+      out.push_back({table.Holes[i].X, table.Holes[i].Y, table.Holes[i].Radius});
     return out;
   }
 
-  Pixels DisplayPixels() const { return Copy(state_->AreaImage); }
-  Pixels ResultPixels() const { return Copy(state_->StatImage); }
-  Pixels LevelSelectPixels() const { return Copy(state_->MenuImage); }
+  Pixels DisplayPixels() const { return Copy(game_->View.AreaImage); }
+  Pixels ResultPixels() const { return Copy(game_->View.StatImage); }
+  Pixels LevelSelectPixels() const { return Copy(game_->View.MenuImage); }
 
   // The sounds asked for since the last call.
   std::vector<std::string> TakeSounds() {
-    std::vector<std::string> played = state_->Sound.Played();
-    state_->Sound.ClearPlayed();
+    std::vector<std::string> played = game_->View.Played;
+    game_->View.Played.clear();
     return played;
   }
 
-  bool LevelSelectShown() const { return state_->Controls.MenuImageVisible; }
-  bool UserTurn() const { return state_->Controls.AreaImageEnabled && !LevelSelectShown(); }
-  bool ComputerAimShown() const { return state_->AnalyzTimer.Enabled(); }
-  bool ResultShown() const { return state_->Controls.StatImageVisible; }
+  bool LevelSelectShown() const { return game_->Controls.MenuImageVisible; }
+  bool UserTurn() const { return game_->Controls.AreaImageEnabled && !LevelSelectShown(); }
+  bool ComputerAimShown() const { return game_->Timer(GameTimer::Analyz); }
+  bool ResultShown() const { return game_->Controls.StatImageVisible; }
 
   Point LevelButtonCentre(int level) const {
-    const HPos& tl = state_->LevelButtons[level];
-    const HPos& br = state_->LevelButtons[kLevelCount + level];
+    const HPos& tl = game_->LevelButtons[level];
+    const HPos& br = game_->LevelButtons[kLevelCount + level];
     return {(tl.x + br.x) / 2, (tl.y + br.y) / 2};
   }
   static Point ResultPictureCentre() {
-    return {kStatImageLeft + kStatImageWidth / 2, kStatImageTop + kStatImageHeight / 2};
+    const IntRect& r = kStatImageRect;
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
 
  private:
-  static constexpr int kNever = 24 * 60 * 60 * 1000;
-
-  platform::Timer& TimerOf(GameTimer t) const {
-    switch (t) {
-      case GameTimer::Draw:
-        return state_->DrawTimer;
-      case GameTimer::Analyz:
-        return state_->AnalyzTimer;
-      case GameTimer::InHole:
-        break;
-    }
-    return state_->InHoleTimer;
-  }
-
   static Pixels Copy(const platform::Picture& p) {
     Pixels out{p.Width(), p.Height(), {}};
     out.rgb.reserve(size_t(p.Width()) * size_t(p.Height()));
@@ -158,7 +146,7 @@ class GameDriver {
     return out;
   }
 
-  std::unique_ptr<GameState> state_;
+  std::unique_ptr<testing_support::TestGame> game_;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "match/game_setup.h"
+#include "match/routing.h"
 #include "match/turn_flow.h"
-#include "shell/game.h"
-#include "shell/stored_pictures.h"
-#include "table/zones.h"
 #include "table/table_objects.h"
+#include "table/zones.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -27,15 +27,16 @@ constexpr float kPull = 120.0f;  // the scripted user's drag length
 // The scripted user: takes its first ball in Balls order and slings it at the nearest ball of the
 // other side, moving the mouse there in a few steps.
 void UserShot(GameState& s, const std::function<void(const char*)>& snapshot = {}) {
+  const Table& t = s.Table;
   const Ball* mine = nullptr;
-  for (int i = 0; i < s.BallCount && !mine; ++i) {
-    if (s.FirstShot || s.Balls[i].Team == s.HumanTeam) mine = &s.Balls[i];
+  for (int i = 0; i < t.BallCount && !mine; ++i) {
+    if (s.FirstShot || t.Balls[i].Team == s.HumanTeam) mine = &t.Balls[i];
   }
   ASSERT_NE(mine, nullptr);
   const Ball* target = nullptr;
   float best = 0;
-  for (int i = 0; i < s.BallCount; ++i) {
-    const Ball& b = s.Balls[i];
+  for (int i = 0; i < t.BallCount; ++i) {
+    const Ball& b = t.Balls[i];
     const float d = std::hypot(b.X - mine->X, b.Y - mine->Y);
     if (b.Team != mine->Team && (!target || d < best)) target = &b, best = d;
   }
@@ -43,7 +44,7 @@ void UserShot(GameState& s, const std::function<void(const char*)>& snapshot = {
   const float ux = (target->X - mine->X) / best, uy = (target->Y - mine->Y) / best;
   const int cx = int(mine->X), cy = int(mine->Y);
   RouteMouseDown(s, MouseButton::Left, cx, cy);
-  ASSERT_NE(s.SelectedBall, nullptr);
+  ASSERT_NE(s.SelectedBall, -1);
   for (float k : {0.3f, 0.7f, 1.0f}) {
     RouteMouseMove(s, int(mine->X - k * kPull * ux), int(mine->Y - k * kPull * uy));
   }
@@ -64,26 +65,31 @@ struct PlayResult {
 
 uint64_t Fingerprint(const GameState& s) {
   uint64_t h = 1469598103934665603ull;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(s.Balls);
-  for (size_t i = 0; i < sizeof(Ball) * size_t(s.BallCount); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.Table.Balls);
+  for (size_t i = 0; i < sizeof(Ball) * size_t(s.Table.BallCount); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
   return h;
 }
 
-PlayResult PlayLevel(GameState& s, int level, const std::function<void(const char*)>& snapshot = {}) {
+// Fires a timer's event as the window would.
+using FireFn = std::function<void(GameTimer)>;
+
+PlayResult PlayLevel(GameState& s, const FireFn& fire, int level,
+                     const std::function<void(const char*)>& snapshot = {}) {
   PlayResult r;
+  const TWindow& w = *s.Window;
   StartLevel(s, level);
-  const int start_balls = s.BallCount;
+  const int start_balls = s.Table.BallCount;
   bool settled = false;
   ShotRecord shot;
   bool rolling = false;
   for (int step = 0; step < 400000 && !s.Controls.StatImageVisible; ++step) {
-    if (s.DrawTimer.Enabled()) {
+    if (w.TimerEnabled(GameTimer::Draw)) {
       const int32_t left[2] = {s.BallsLeft[0], s.BallsLeft[1]};
-      s.DrawTimer.Fire();
+      fire(GameTimer::Draw);
       r.table_per_tick.push_back(Fingerprint(s));
       for (int t = 0; t < 2; ++t) shot.fell[t] += left[t] - s.BallsLeft[t];
       if (snapshot && (left[0] != s.BallsLeft[0] || left[1] != s.BallsLeft[1])) snapshot("capture");
-      if (s.InHoleTimer.Enabled() && step % 20 == 0) s.InHoleTimer.Fire();
+      if (w.TimerEnabled(GameTimer::InHole) && step % 20 == 0) fire(GameTimer::InHole);
       continue;
     }
     if (rolling) {
@@ -94,11 +100,11 @@ PlayResult PlayLevel(GameState& s, int level, const std::function<void(const cha
       settled = true;
       if (snapshot) snapshot("settled");
     }
-    if (s.InHoleTimer.Enabled()) s.InHoleTimer.Fire();
+    if (w.TimerEnabled(GameTimer::InHole)) fire(GameTimer::InHole);
     shot = ShotRecord{};
-    if (s.AnalyzTimer.Enabled()) {
-      shot.shooter = s.SelectedBall->Team;
-      s.AnalyzTimer.Fire();
+    if (w.TimerEnabled(GameTimer::Analyz)) {
+      shot.shooter = s.Table.Balls[s.SelectedBall].Team;
+      fire(GameTimer::Analyz);
     } else if (s.Controls.AreaImageEnabled) {
       UserShot(s, r.shots.empty() ? snapshot : std::function<void(const char*)>());
       shot.shooter = s.TeamToShoot;
@@ -109,21 +115,21 @@ PlayResult PlayLevel(GameState& s, int level, const std::function<void(const cha
     rolling = true;
   }
   if (rolling) r.shots.push_back(shot);
-  r.captured = start_balls - s.BallCount;
+  r.captured = start_balls - s.Table.BallCount;
   return r;
 }
 
 TEST(LevelPlay, a_whole_level_ends_with_statistics_that_match_what_fell) {
   // The built-in zone with its real pictures, so the saved pictures show the game as it looks.
   auto s = MakeTable();
-  LoadStoredPictures(s->Stored);
-  MakeBuiltinZone(*s);
-  InstallTimerHandlers(*s);
+  LoadBuiltinPictures(s->View, *s);
   s->Random.Seed(20261212);
-  const PlayResult r = PlayLevel(*s, 0, [&](const char* moment) {
-    static std::set<std::string> saved;
-    if (saved.insert(moment).second) SavePicture(s->AreaImage, std::string("level_play_") + moment);
-  });
+  const PlayResult r = PlayLevel(
+      *s, [&](GameTimer t) { testing_support::FireTimer(*s, t); }, 0,
+      [&](const char* moment) {
+        static std::set<std::string> saved;
+        if (saved.insert(moment).second) SavePicture(s->View.AreaImage, std::string("level_play_") + moment);
+      });
   ASSERT_TRUE(s->Controls.StatImageVisible) << "the level did not end";
   ASSERT_FALSE(r.shots.empty());
 
@@ -148,7 +154,7 @@ TEST(LevelPlay, a_whole_level_ends_with_statistics_that_match_what_fell) {
   }
   EXPECT_EQ(m.Goals[0] + m.Goals[1] + m.OwnGoals[0] + m.OwnGoals[1], r.captured);
   EXPECT_TRUE(s->BallsLeft[s->HumanTeam] == 0 || s->BallsLeft[s->ComputerTeam] == 0);
-  SavePicture(s->StatImage, "level_play_result");
+  SavePicture(s->View.StatImage, "level_play_result");
 }
 
 TEST(LevelPlay, same_seed_and_same_drags_give_the_same_table_at_every_tick) {
@@ -156,15 +162,60 @@ TEST(LevelPlay, same_seed_and_same_drags_give_the_same_table_at_every_tick) {
   for (PlayResult& run : runs) {
     auto s = MakeTable();
     InstallTestZone(*s, 0);
-    InstallTimerHandlers(*s);
     s->Random.Seed(99);
-    run = PlayLevel(*s, 1);
+    run = PlayLevel(*s, [&](GameTimer t) { testing_support::FireTimer(*s, t); }, 1);
   }
   ASSERT_GT(runs[0].table_per_tick.size(), 100u);
   ASSERT_EQ(runs[0].table_per_tick.size(), runs[1].table_per_tick.size());
   for (size_t i = 0; i < runs[0].table_per_tick.size(); ++i) {
     ASSERT_EQ(runs[0].table_per_tick[i], runs[1].table_per_tick[i]) << "tick " << i;
   }
+}
+
+// A window with no pictures at all: it only records the sounds asked for and keeps timer flags.
+class SoundsOnlyWindow : public TNullWindow {
+ public:
+  bool PlayWave(const char* name) override {
+    played.emplace_back(name);
+    return true;
+  }
+  void StartTimer(GameTimer t) override { on[int(t)] = true; }
+  void StopTimer(GameTimer t) override { on[int(t)] = false; }
+  bool TimerEnabled(GameTimer t) const override { return on[int(t)]; }
+
+  std::vector<std::string> played;
+  bool on[kGameTimerCount] = {};
+};
+
+TEST(LevelPlay, a_whole_level_plays_headless_with_no_pictures) {
+  SoundsOnlyWindow window;
+  GameState s;
+  s.Window = &window;
+  InitGame(s);
+  MakeBuiltinZone(s.Zones[0]);
+  s.Zones[0].BackgroundWidth = kTableWidth;  // its pictures are the window's, and there is none
+  s.Zones[0].BackgroundHeight = kTableHeight;
+  s.Zones[0].BallPicturesComplete = true;
+  s.Random.Seed(4242);
+  const PlayResult r = PlayLevel(s,
+                                 [&](GameTimer t) {
+                                   switch (t) {
+                                     case GameTimer::Draw:
+                                       DrawTimerTimer(s);
+                                       break;
+                                     case GameTimer::Analyz:
+                                       AnalyzTimerTimer(s);
+                                       break;
+                                     default:
+                                       window.StopTimer(t);  // in-hole pictures: nothing to remove
+                                   }
+                                 },
+                                 0);
+  EXPECT_TRUE(s.Controls.StatImageVisible) << "the level reached its result";
+  EXPECT_TRUE(s.BallsLeft[s.HumanTeam] == 0 || s.BallsLeft[s.ComputerTeam] == 0);
+  EXPECT_GT(r.captured, 0);
+  ASSERT_FALSE(window.played.empty());
+  EXPECT_EQ(window.played.front(), "SND_STRIKE");
 }
 
 }  // namespace

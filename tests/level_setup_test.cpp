@@ -73,14 +73,14 @@ class ZoneZero : public ::testing::Test {
     z.ZoneHoleCount = 2;
     z.ZoneBumperCount = 0;
     s_->CurLevel = 2;
-    s_->Bumpers[0] = MakeRoundObject(144, 129, 38);
-    s_->Bumpers[1] = MakeRoundObject(641, 388, 38);
-    s_->BumperCount = 2;
-    s_->HoleCount = 0;
+    s_->Table.Bumpers[0] = testing_support::TestRoundObject(144, 129, 38);
+    s_->Table.Bumpers[1] = testing_support::TestRoundObject(641, 388, 38);
+    s_->Table.BumperCount = 2;
+    s_->Table.HoleCount = 0;
     s_->Random.Seed(20240611);
   }
 
-  std::unique_ptr<GameState> s_ = MakeTable();
+  std::unique_ptr<testing_support::TestGame> s_ = MakeTable();
 };
 
 TEST_F(ZoneZero, grid_keeps_203_free_cells_in_column_order_whatever_the_sub_pixel_draws) {
@@ -108,8 +108,8 @@ TEST_F(ZoneZero, grid_keeps_203_free_cells_in_column_order_whatever_the_sub_pixe
 }
 
 TEST_F(ZoneZero, cell_is_blocked_by_walls_and_by_every_hole_and_bumper_but_free_at_exact_reach) {
-  s_->Holes[0] = MakeRoundObject(400, 260, 30);  // reach 50, for the Holes half of the test
-  s_->HoleCount = 1;
+  s_->Table.Holes[0] = testing_support::TestRoundObject(400, 260, 30);  // reach 50, for the Holes half of the test
+  s_->Table.HoleCount = 1;
   struct Case {
     float x, y;
     bool blocked;
@@ -158,7 +158,7 @@ TEST_F(ZoneZero, balls_take_the_drawn_cells_of_what_is_left_with_the_drawn_veloc
   ScatterBalls(*s_, 2);
 
   EXPECT_EQ(s_->Random.Scripted(), 1u) << "864 draws for the grid, then 9 per ball";
-  ASSERT_EQ(s_->BallCount, 4);
+  ASSERT_EQ(s_->Table.BallCount, 4);
   const std::vector<HPos> cells = Zone0FreeCells();
   struct Expected {
     HPos cell;
@@ -172,7 +172,7 @@ TEST_F(ZoneZero, balls_take_the_drawn_cells_of_what_is_left_with_the_drawn_veloc
       {cells[1], 1, 1.f / 199.f, 2.f + 1.f / 199.f, 2.f + 1.f / 199.f},
   };
   for (int k = 0; k < 4; ++k) {
-    const Ball& b = s_->Balls[k];
+    const Ball& b = s_->Table.Balls[k];
     const Expected& e = expected[k];
     SCOPED_TRACE(testing::Message() << "ball " << k);
     EXPECT_EQ(b.Team, e.team);
@@ -190,12 +190,12 @@ TEST_F(ZoneZero, each_team_gets_n_balls_on_distinct_free_cells_and_the_holes_sta
   for (int n : {2, 6, 24, kMaxBallsPerTeam}) {
     SCOPED_TRACE(testing::Message() << n << " per team");
     ScatterBalls(*s_, n);
-    ASSERT_EQ(s_->BallCount, 2 * n);
+    ASSERT_EQ(s_->Table.BallCount, 2 * n);
     EXPECT_EQ(s_->BallsLeft[0], n);
     EXPECT_EQ(s_->BallsLeft[1], n);
     std::vector<HPos> taken;
     for (int k = 0; k < 2 * n; ++k) {
-      const Ball& b = s_->Balls[k];
+      const Ball& b = s_->Table.Balls[k];
       EXPECT_EQ(b.Team, k < n ? 0 : 1) << "ball " << k;
       const HPos cell(int32_t(b.X), int32_t(b.Y));
       EXPECT_EQ(b.Y, float(cell.y)) << "ball " << k;
@@ -215,10 +215,10 @@ TEST_F(ZoneZero, each_team_gets_n_balls_on_distinct_free_cells_and_the_holes_sta
       return std::find(taken.begin(), taken.end(), c) == taken.end();
     });
     EXPECT_EQ(untaken, 203 - 2 * n);  // 155 for the third level of zone 0
-    EXPECT_EQ(s_->HoleCount, 0);
-    ASSERT_EQ(s_->BumperCount, 2);
-    EXPECT_EQ(s_->Bumpers[0].X, 144.0f);
-    EXPECT_EQ(s_->Bumpers[1].X, 641.0f);
+    EXPECT_EQ(s_->Table.HoleCount, 0);
+    ASSERT_EQ(s_->Table.BumperCount, 2);
+    EXPECT_EQ(s_->Table.Bumpers[0].X, 144.0f);
+    EXPECT_EQ(s_->Table.Bumpers[1].X, 641.0f);
   }
 }
 
@@ -230,7 +230,7 @@ TEST_F(ZoneZero, more_balls_per_team_than_balls_holds_is_refused_before_anything
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Too many balls per team!");
   }
-  EXPECT_EQ(s_->BallCount, 0);
+  EXPECT_EQ(s_->Table.BallCount, 0);
   EXPECT_EQ(s_->BallsLeft[0], 0);
   EXPECT_EQ(s_->Random.Scripted(), 1u) << "nothing was drawn";
 }
@@ -239,12 +239,12 @@ TEST_F(ZoneZero, more_balls_per_team_than_balls_holds_is_refused_before_anything
 class FourFreeCells : public ::testing::Test {
  protected:
   void SetUp() override {
-    s_->Bumpers[0] = MakeRoundObject(382, 262, 375);  // reach 395
-    s_->BumperCount = 1;
+    s_->Table.Bumpers[0] = testing_support::TestRoundObject(382, 262, 375);  // reach 395
+    s_->Table.BumperCount = 1;
     s_->Random.Seed(7);
   }
 
-  std::unique_ptr<GameState> s_ = MakeTable();
+  std::unique_ptr<testing_support::TestGame> s_ = MakeTable();
   const HPos corners_[4] = {{42, 42}, {42, 482}, {722, 42}, {722, 482}};
 };
 
@@ -265,12 +265,12 @@ TEST_F(FourFreeCells, running_out_of_cells_raises_error_position_keeps_the_place
 
   EXPECT_TRUE(raised);
   EXPECT_EQ(live_after, live_before) << "the free-cell list was not freed";
-  ASSERT_EQ(s_->BallCount, 4);
+  ASSERT_EQ(s_->Table.BallCount, 4);
   EXPECT_EQ(s_->BallsLeft[0], 3);
   EXPECT_EQ(s_->BallsLeft[1], 3);
   const int32_t teams[] = {0, 0, 0, 1};
   for (int k = 0; k < 4; ++k) {
-    const Ball& b = s_->Balls[k];
+    const Ball& b = s_->Table.Balls[k];
     EXPECT_EQ(b.Team, teams[k]) << "ball " << k;
     const HPos cell(int32_t(b.X), int32_t(b.Y));
     EXPECT_NE(std::find(std::begin(corners_), std::end(corners_), cell), std::end(corners_)) << "ball " << k;
@@ -287,9 +287,9 @@ TEST_F(FourFreeCells, ball_that_finds_no_cell_draws_its_velocity_but_no_cell_ind
 
 TEST_F(FourFreeCells, exactly_enough_cells_take_every_ball) {
   ScatterBalls(*s_, 2);
-  ASSERT_EQ(s_->BallCount, 4);
+  ASSERT_EQ(s_->Table.BallCount, 4);
   for (const HPos& corner : corners_) {
-    const bool taken = std::any_of(s_->Balls, s_->Balls + 4,
+    const bool taken = std::any_of(s_->Table.Balls, s_->Table.Balls + 4,
                                    [&](const Ball& b) { return HPos(int32_t(b.X), int32_t(b.Y)) == corner; });
     EXPECT_TRUE(taken) << "corner (" << corner.x << ", " << corner.y << ")";
   }
@@ -312,8 +312,8 @@ TEST(SubPixelPoint, tested_point_is_the_cell_moved_by_the_first_fraction_in_x_an
   };
   for (const Case& c : cases) {
     auto s = MakeTable();
-    s->Bumpers[0] = MakeRoundObject(c.bumper_x, c.bumper_y, 38);
-    s->BumperCount = 1;
+    s->Table.Bumpers[0] = testing_support::TestRoundObject(c.bumper_x, c.bumper_y, 38);
+    s->Table.BumperCount = 1;
     s->Random.Script({c.draws[0], c.draws[1], c.draws[2], c.draws[3]});
     POrderList<HPos> cells(kFreeCellsCapacity);
     CollectFreeCells(*s, cells);
@@ -324,13 +324,13 @@ TEST(SubPixelPoint, tested_point_is_the_cell_moved_by_the_first_fraction_in_x_an
 
 TEST_F(ZoneZero, holes_go_live_in_holes_and_leave_bumpers_empty_on_zone_0) {
   MakeHolesLive(*s_);
-  ASSERT_EQ(s_->HoleCount, 2);
-  EXPECT_EQ(s_->BumperCount, 0);
-  EXPECT_EQ(s_->Holes[0].X, 144.0f);
-  EXPECT_EQ(s_->Holes[0].Y, 129.0f);
-  EXPECT_EQ(s_->Holes[1].X, 641.0f);
-  EXPECT_EQ(s_->Holes[1].Y, 388.0f);
-  EXPECT_EQ(s_->Holes[1].Reach2, 58.0f * 58.0f);
+  ASSERT_EQ(s_->Table.HoleCount, 2);
+  EXPECT_EQ(s_->Table.BumperCount, 0);
+  EXPECT_EQ(s_->Table.Holes[0].X, 144.0f);
+  EXPECT_EQ(s_->Table.Holes[0].Y, 129.0f);
+  EXPECT_EQ(s_->Table.Holes[1].X, 641.0f);
+  EXPECT_EQ(s_->Table.Holes[1].Y, 388.0f);
+  EXPECT_EQ(s_->Table.Holes[1].Reach2, 58.0f * 58.0f);
 }
 
 TEST(LiveHoles, rebuilds_holes_and_bumpers_of_the_current_zone_in_zone_order) {
@@ -352,23 +352,23 @@ TEST(LiveHoles, rebuilds_holes_and_bumpers_of_the_current_zone_in_zone_order) {
   z.ZoneBumperCount = 2;
   s->Zones[0].ZoneHoleCount = 1;  // a zone that must not be read
   // What LoadZone left for the settle phase: holes and bumpers all in Bumpers.
-  for (int k = 0; k < 5; ++k) s->Bumpers[k] = MakeRoundObject(600, 100 + 50 * float(k), 10);
-  s->BumperCount = 5;
+  for (int k = 0; k < 5; ++k) s->Table.Bumpers[k] = testing_support::TestRoundObject(600, 100 + 50 * float(k), 10);
+  s->Table.BumperCount = 5;
   s->CurLevel = 14;  // the third level of zone 4
 
   MakeHolesLive(*s);
 
-  ASSERT_EQ(s->HoleCount, 3);
-  ASSERT_EQ(s->BumperCount, 2);
+  ASSERT_EQ(s->Table.HoleCount, 3);
+  ASSERT_EQ(s->Table.BumperCount, 2);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(s->Holes[k].X, float(holes[k].x)) << "hole " << k;
-    EXPECT_EQ(s->Holes[k].Y, float(holes[k].y)) << "hole " << k;
-    EXPECT_EQ(s->Holes[k].Radius, float(hole_radii[k])) << "hole " << k;
+    EXPECT_EQ(s->Table.Holes[k].X, float(holes[k].x)) << "hole " << k;
+    EXPECT_EQ(s->Table.Holes[k].Y, float(holes[k].y)) << "hole " << k;
+    EXPECT_EQ(s->Table.Holes[k].Radius, float(hole_radii[k])) << "hole " << k;
   }
   for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(s->Bumpers[k].X, float(bumpers[k].x)) << "bumper " << k;
-    EXPECT_EQ(s->Bumpers[k].Y, float(bumpers[k].y)) << "bumper " << k;
-    EXPECT_EQ(s->Bumpers[k].Reach, float(bumper_radii[k]) + kBallRadius) << "bumper " << k;
+    EXPECT_EQ(s->Table.Bumpers[k].X, float(bumpers[k].x)) << "bumper " << k;
+    EXPECT_EQ(s->Table.Bumpers[k].Y, float(bumpers[k].y)) << "bumper " << k;
+    EXPECT_EQ(s->Table.Bumpers[k].Reach, float(bumper_radii[k]) + kBallRadius) << "bumper " << k;
   }
 }
 

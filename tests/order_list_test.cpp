@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 void PrintTo(const HPos& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 

@@ -1,11 +1,13 @@
-// Stored settings and progress: defaults, odd stored values, and the level pairs.
+// The settings store: defaults, odd stored values, and the level pairs as they go to the user's
+// settings and come back at the next start.
 #include "shell/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <memory>
 
-#include "tests/support/fixtures.h"
+#include "match/game_setup.h"
 
 namespace {
 
@@ -20,21 +22,21 @@ class Settings : public ::testing::Test {
   void TearDown() override { Store().clear(); }
 };
 
+// A game as start-up leaves it: the stored settings taken over and the level-select screen shown.
 std::unique_ptr<GameState> Read() {
-  auto s = testing_support::MakeTable();
-  ReadSettings(*s);
+  auto s = std::make_unique<GameState>();
+  ApplySettings(*s, ReadStoredSettings());
   return s;
 }
+
+int Unlocked(const GameState& s) { return HighestUnlockedLevel(s.Progress, s.Difficulty); }
 
 TEST_F(Settings, first_run_plays_normal_with_sounds_on_and_level_0_unlocked) {
   auto s = Read();
   EXPECT_EQ(s->Difficulty, 1);
   EXPECT_TRUE(s->Controls.MSoundChecked);
   EXPECT_TRUE(s->Controls.MenuImageVisible);
-  for (int d = 0; d < 3; ++d) {
-    s->Difficulty = d;
-    EXPECT_EQ(HighestUnlockedLevel(*s), 0) << d;
-  }
+  for (int d = 0; d < 3; ++d) EXPECT_EQ(HighestUnlockedLevel(s->Progress, d), 0) << d;
 }
 
 TEST_F(Settings, odd_stored_values_fall_back_to_their_defaults) {
@@ -67,10 +69,10 @@ TEST_F(Settings, unlocked_levels_survive_a_restart_per_difficulty) {
   auto again = Read();
   EXPECT_EQ(again->Difficulty, 2);
   EXPECT_EQ(again->MaxLevel, 3);
-  EXPECT_EQ(HighestUnlockedLevel(*again), 3);
+  EXPECT_EQ(Unlocked(*again), 3);
   for (int d : {0, 1}) {
-    again->Difficulty = d;
-    EXPECT_EQ(HighestUnlockedLevel(*again), 0) << "unlocking on Hard leaves difficulty " << d << " alone";
+    EXPECT_EQ(HighestUnlockedLevel(again->Progress, d), 0)
+        << "unlocking on Hard leaves difficulty " << d << " alone";
   }
 }
 
@@ -78,18 +80,32 @@ TEST_F(Settings, a_pair_that_does_not_agree_reads_as_level_0) {
   auto s = Read();
   s->Difficulty = 0;
   for (int i = 0; i < 5; ++i) UnlockNextLevel(*s);
-  ASSERT_EQ(HighestUnlockedLevel(*s), 5);
-  s->Progress[3] = 123456;  // a hand-edited second integer
-  EXPECT_EQ(HighestUnlockedLevel(*s), 0);
+  ASSERT_EQ(Unlocked(*s), 5);
+  WriteSettings(*s);
+  ASSERT_EQ(Unlocked(*Read()), 5);
+
+  QSettings store = Store();
+  store.setValue("4092", "123456");  // a hand-edited second integer of Easy
+  store.sync();
+  auto edited = Read();
+  ASSERT_EQ(edited->Difficulty, 0);
+  EXPECT_EQ(Unlocked(*edited), 0);
+  EXPECT_EQ(edited->MaxLevel, 0);
 }
 
 TEST_F(Settings, the_last_level_cannot_be_unlocked_further) {
+  {
+    auto s = Read();
+    for (int i = 0; i < 17; ++i) ASSERT_TRUE(UnlockNextLevel(*s));
+    EXPECT_EQ(Unlocked(*s), 17);
+    WriteSettings(*s);
+  }
+  // After a restart the level-select screen stands on the last level.
   auto s = Read();
-  for (int i = 0; i < 17; ++i) ASSERT_TRUE(UnlockNextLevel(*s));
-  EXPECT_EQ(HighestUnlockedLevel(*s), 17);
+  EXPECT_EQ(Unlocked(*s), 17);
   const int32_t before[6] = {s->Progress[0], s->Progress[1], s->Progress[2],
                              s->Progress[3], s->Progress[4], s->Progress[5]};
-  s->CurLevel = 17;
+  ASSERT_EQ(s->CurLevel, 17);
   EXPECT_FALSE(UnlockNextLevel(*s));
   EXPECT_EQ(s->MaxLevel, 17);
   EXPECT_EQ(s->CurLevel, 17);
@@ -97,13 +113,21 @@ TEST_F(Settings, the_last_level_cannot_be_unlocked_further) {
 }
 
 TEST_F(Settings, the_same_level_is_stored_as_different_integers_in_different_runs) {
-  auto a = Read(), b = Read();
-  a->Random.Seed(1);
-  b->Random.Seed(2);
-  UnlockNextLevel(*a);
-  UnlockNextLevel(*b);
-  EXPECT_EQ(HighestUnlockedLevel(*a), HighestUnlockedLevel(*b));
-  EXPECT_NE(a->Progress[1], b->Progress[1]);
+  // Each run wins level 0 on Normal, then closes; the stored first integer of Normal is compared.
+  QString stored[2];
+  int level[2] = {};
+  for (int run = 0; run < 2; ++run) {
+    Store().clear();
+    auto s = Read();
+    s->Random.Seed(uint32_t(run + 1));
+    UnlockNextLevel(*s);
+    WriteSettings(*s);
+    stored[run] = Store().value("4852").toString();
+    level[run] = Unlocked(*Read());
+  }
+  EXPECT_EQ(level[0], 1);
+  EXPECT_EQ(level[0], level[1]);
+  EXPECT_NE(stored[0], stored[1]);
 }
 
 }  // namespace

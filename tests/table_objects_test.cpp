@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/game_state.h"
-
 namespace {
 
-class TableObjects : public ::testing::Test {
- protected:
-  void SetUp() override { TableBounds = {20.0f, 20.0f, 770.0f, 500.0f}; }
-};
+// The 790 x 520 table's limits of ball centres.
+constexpr TWalls kWalls = {20.0f, 20.0f, 770.0f, 500.0f};
+
+class TableObjects : public ::testing::Test {};
 
 TEST_F(TableObjects, make_ball_derives_speed_and_deceleration) {
   const Ball b = MakeBall(100, 50, 3, -4, 1, 20, 1);
@@ -22,7 +20,7 @@ TEST_F(TableObjects, make_ball_derives_speed_and_deceleration) {
 }
 
 TEST_F(TableObjects, round_object_derived_fields) {
-  const RoundObject h = MakeRoundObject(200, 200, 30);
+  const RoundObject h = MakeRoundObject(200, 200, 30, kWalls);
   EXPECT_EQ(h.CaptureRadius, 26.0f);
   EXPECT_EQ(h.CaptureRadius2, 676.0f);
   EXPECT_EQ(h.Radius2, 900.0f);
@@ -36,7 +34,7 @@ TEST_F(TableObjects, round_object_derived_fields) {
 }
 
 TEST_F(TableObjects, rim_points_lie_inside_the_capture_circle) {
-  const RoundObject h = MakeRoundObject(200, 200, 30);
+  const RoundObject h = MakeRoundObject(200, 200, 30, kWalls);
   const float g = 21.0f * 0.707107f;  // 14.849247 in single precision
   EXPECT_FLOAT_EQ(g, 14.849247f);
   struct Case {
@@ -56,7 +54,7 @@ TEST_F(TableObjects, rim_points_lie_inside_the_capture_circle) {
 }
 
 TEST_F(TableObjects, rim_points_beyond_a_wall_fall_back_to_the_centre) {
-  const RoundObject h = MakeRoundObject(30, 300, 30);
+  const RoundObject h = MakeRoundObject(30, 300, 30, kWalls);
   for (int i : {3, 6, 7}) {
     EXPECT_EQ(h.RimX[i], 30.0f) << i;
     EXPECT_EQ(h.RimY[i], 300.0f) << i;
@@ -70,14 +68,14 @@ TEST_F(TableObjects, rim_points_beyond_a_wall_fall_back_to_the_centre) {
 
 TEST_F(TableObjects, rim_point_exactly_on_a_wall_line_stays) {
   // Radius 30 gives a rim radius of 21: the left point of a hole at x 41 lies on the wall line.
-  const RoundObject h = MakeRoundObject(41, 300, 30);
+  const RoundObject h = MakeRoundObject(41, 300, 30, kWalls);
   EXPECT_EQ(h.RimX[3], 20.0f);
   EXPECT_EQ(h.RimY[3], 300.0f);
 }
 
 TEST_F(TableObjects, sprite_rect_is_a_40_square_whatever_the_radius) {
   for (float r : {10.0f, 38.0f, 45.0f}) {
-    EXPECT_EQ(MakeRoundObject(100.5f, 60.9f, r).SpriteRect, (IntRect{80, 40, 120, 80})) << r;
+    EXPECT_EQ(MakeRoundObject(100.5f, 60.9f, r, kWalls).SpriteRect, (IntRect{80, 40, 120, 80})) << r;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "input/aiming.h"
-#include "shell/game.h"
+#include "match/turn_flow.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -33,13 +33,13 @@ TEST(TickAllocation, a_tick_of_moving_balls_allocates_nothing) {
         *s, testing_support::TestBall(40 + float(i % 10) * 72, 40 + float(i / 10) * 46,
                                       2.5f - float(i % 7) * 0.7f, 1.5f - float(i % 4) * 0.9f, i % 2));
   }
-  s->DrawTimer.SetEnabled(true);
+  s->View.StartTimer(GameTimer::Draw);
   DrawTimerTimer(*s);  // warm-up
   const long before = g_allocations.load();
   for (int t = 0; t < 20; ++t) DrawTimerTimer(*s);
   const long after = g_allocations.load();
-  ASSERT_EQ(s->BallCount, 100);
-  ASSERT_TRUE(s->DrawTimer.Enabled()) << "balls must still be moving for this check";
+  ASSERT_EQ(s->Table.BallCount, 100);
+  ASSERT_TRUE(s->Timer(GameTimer::Draw)) << "balls must still be moving for this check";
   EXPECT_EQ(after - before, 0);
 }
 
@@ -51,7 +51,7 @@ TEST(AimAllocation, moving_the_mouse_while_aiming_allocates_nothing) {
   ListSelectableBalls(*s);
   s->Controls.AreaImageEnabled = true;
   AreaImageMouseDown(*s, MouseButton::Left, 400, 260);
-  ASSERT_NE(s->SelectedBall, nullptr);
+  ASSERT_NE(s->SelectedBall, -1);
   AreaImageMouseMove(*s, 300, 250);  // warm-up
   const long before = g_allocations.load();
   for (int i = 0; i < 200; ++i) AreaImageMouseMove(*s, 400 - 3 * i, 260 + (i % 40) * 5 - 100);

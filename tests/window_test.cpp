@@ -15,8 +15,10 @@
 #include "shell/application.h"
 #include "shell/forms.h"
 #include "shell/main_form.h"
+#include "shell/qt_window.h"
 #include "shell/startup.h"
 #include "shell/table_view.h"
+#include "table/zones.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_fixed_790_by_520_tab
   EXPECT_EQ(form.AboutForm()->windowTitle(), "About Tarnwick");
   form.show();
   GameState& s = form.State();
+  TQtWindow& w = form.Window();
   EXPECT_EQ(form.windowTitle(), "Tarnwick");
   EXPECT_EQ(form.centralWidget()->size(), QSize(790, 520));
   EXPECT_EQ(form.centralWidget()->minimumSize(), form.centralWidget()->maximumSize()) << "fixed size";
@@ -75,42 +78,55 @@ TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_fixed_790_by_520_tab
   EXPECT_EQ(form.MHelp->title(), "Help");
 
   struct TimerCase {
-    platform::Timer* timer;
+    GameTimer timer;
     int interval;
     bool enabled;
   };
-  for (const TimerCase& t : {TimerCase{&s.DrawTimer, 25, false}, TimerCase{&s.AnalyzTimer, 1500, false},
-                             TimerCase{&s.InHoleTimer, 500, false}, TimerCase{&s.BlinkTimer, 200, true}}) {
-    EXPECT_EQ(t.timer->Interval(), t.interval);
-    EXPECT_EQ(t.timer->Enabled(), t.enabled) << t.interval;
+  for (const TimerCase& t :
+       {TimerCase{GameTimer::Draw, 25, false}, TimerCase{GameTimer::Analyz, 1500, false},
+        TimerCase{GameTimer::InHole, 500, false}, TimerCase{GameTimer::Blink, 200, true}}) {
+    EXPECT_EQ(w.TimerOf(t.timer).Interval(), t.interval);
+    EXPECT_EQ(w.TimerOf(t.timer).Enabled(), t.enabled) << t.interval;
+    EXPECT_EQ(w.TimerEnabled(t.timer), t.enabled) << t.interval;
   }
-  EXPECT_EQ(s.Walls.left, 20.0f);
-  EXPECT_EQ(s.Walls.top, 20.0f);
-  EXPECT_EQ(s.Walls.right, 770.0f);
-  EXPECT_EQ(s.Walls.bottom, 500.0f);
-  EXPECT_EQ(TableBounds.right, 770.0f);
+  const TWalls& walls = s.Table.Walls;
+  EXPECT_EQ(walls.left, 20.0f);
+  EXPECT_EQ(walls.top, 20.0f);
+  EXPECT_EQ(walls.right, 770.0f);
+  EXPECT_EQ(walls.bottom, 500.0f);
   EXPECT_EQ(s.WallPointCount, 66);
 
-  ASSERT_EQ(s.MenuBtnImages.Count(), 3);
-  const platform::Picture* buttons[3] = {&s.Stored.OnBtnImage, &s.Stored.OffBtnImage,
-                                         &s.Stored.SelectBtnImage};
+  ASSERT_EQ(w.MenuBtnImages.Count(), 3);
+  const platform::Picture* buttons[3] = {&w.Stored.OnBtnImage, &w.Stored.OffBtnImage,
+                                         &w.Stored.SelectBtnImage};
   for (int i = 0; i < 3; ++i) {
     platform::Picture drawn(25, 25);
-    s.MenuBtnImages.Draw(drawn, i, 0, 0);
+    w.MenuBtnImages.Draw(drawn, i, 0, 0);
     EXPECT_TRUE(drawn == *buttons[i]) << "button picture " << i;
   }
   EXPECT_TRUE(s.Controls.MenuImageVisible);
   EXPECT_EQ(s.Difficulty, 1) << "a first run plays Normal";
   EXPECT_EQ(s.MaxLevel, 0);
-  for (int n = 0; n < kZoneCount; ++n)
-    EXPECT_TRUE(s.Zones[n].Background) << "zone " << n << " read at start-up";
+  for (int n = 0; n < kZoneCount; ++n) {
+    EXPECT_TRUE(s.Zones[n].Loaded) << "zone " << n << " read at start-up";
+    EXPECT_TRUE(w.Zones[n].Background) << "zone " << n << " read at start-up";
+  }
   EXPECT_FALSE(form.SplashForm()->isVisible()) << "the splash goes when the main window is shown";
+
+  // Holes and bumpers are built against the walls start-up set: a hole of radius 38 at x = 745 has
+  // its right rim point (x + 29) beyond the right wall, so that point falls back to the centre,
+  // while its left one stays.
+  s.Zones[0].HoleCentre[1] = HPos(745, 388);
+  LoadZone(s, 0);
+  EXPECT_EQ(s.Table.Bumpers[1].RimX[1], 745.0f) << "the right wall stops at 770";
+  EXPECT_EQ(s.Table.Bumpers[1].RimX[3], 716.0f);
 }
 
 TEST_F(Window, a_level_button_click_starts_the_level_and_menu_continue_suspend_it) {
   TMainForm form;
   form.show();
   GameState& s = form.State();
+  TQtWindow& w = form.Window();
   QWidget* view = form.centralWidget();
   auto click = [&](QEvent::Type type, QPoint p) {
     QMouseEvent e(type, p, view->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -120,16 +136,21 @@ TEST_F(Window, a_level_button_click_starts_the_level_and_menu_continue_suspend_i
   click(QEvent::MouseButtonPress, QPoint(187, 37));
   EXPECT_FALSE(s.Controls.MenuImageVisible);
   EXPECT_EQ(s.CurLevel, 0);
-  EXPECT_EQ(s.BallCount, 12);
-  EXPECT_TRUE(s.DrawTimer.Enabled());
+  EXPECT_EQ(s.Table.BallCount, 12);
+  EXPECT_TRUE(w.TimerEnabled(GameTimer::Draw));
   EXPECT_TRUE(form.MMenu->isEnabled());
+  // Level 0 plays on the built-in zone: its table picture and sprites are the program's own.
+  EXPECT_EQ(w.BackImage.Width(), 790);
+  EXPECT_EQ(w.BackImage.Height(), 522);
+  EXPECT_EQ(w.BallImages.Count(), 2);
+  EXPECT_EQ(w.InHoleImages.Count(), 2);
 
   form.MMenu->trigger();
-  EXPECT_FALSE(s.DrawTimer.Enabled());
+  EXPECT_FALSE(w.TimerEnabled(GameTimer::Draw));
   EXPECT_TRUE(s.Controls.MenuImageVisible);
   EXPECT_TRUE(form.MContinue->isEnabled());
   form.MContinue->trigger();
-  EXPECT_TRUE(s.DrawTimer.Enabled()) << "the settling balls roll on";
+  EXPECT_TRUE(w.TimerEnabled(GameTimer::Draw)) << "the settling balls roll on";
   EXPECT_FALSE(form.MContinue->isEnabled());
 }
 

@@ -12,8 +12,8 @@
 
 #include "assets/zone_file.h"
 #include "platform/error.h"
-#include "shell/stored_pictures.h"
 #include "tests/support/fixtures.h"
+#include "view/view.h"
 
 namespace {
 
@@ -70,6 +70,10 @@ class Zones : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::current_path(old_); }
 
+  // Reads zone file n as start-up does: the layout into the game, the pictures into the view.
+  static void Read(testing_support::TestGame& s, int n) { ReadZoneFile(n, s.Zones[n], s.View.Zones[n]); }
+  void Read(int n) { Read(*state_, n); }
+
   static void Write(int n, const std::vector<uint8_t>& bytes) {
     std::ofstream(ZoneFileName(n), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -77,79 +81,89 @@ class Zones : public ::testing::Test {
 
   std::filesystem::path old_;
   QTemporaryDir dir_;
-  std::unique_ptr<GameState> state_;
+  std::unique_ptr<testing_support::TestGame> state_;
 };
 
 TEST_F(Zones, built_in_zone_opens_no_file) {
-  LoadStoredPictures(state_->Stored);
-  MakeBuiltinZone(*state_);
+  // The view holds zone 0's pictures from start-up (here the test pictures, with a 790 x 522 table
+  // like the built-in one); the layout is the built-in one.
+  testing_support::InstallTestZone(*state_, 0);
+  state_->Zones[0] = ZoneDef();
+  MakeBuiltinZone(state_->Zones[0]);
+  NotePictures(state_->Zones[0], state_->View.Zones[0]);
   LoadZone(*state_, 0);  // no file exists in this folder
-  EXPECT_EQ(state_->BumperCount, 2);
-  EXPECT_EQ(state_->HoleCount, 0);
-  for (int k = 0; k < 2; ++k) EXPECT_EQ(state_->Bumpers[k].Radius, 38.0f);
-  EXPECT_EQ(state_->Bumpers[0].X, 144.0f);
-  EXPECT_EQ(state_->Bumpers[0].Y, 129.0f);
-  EXPECT_EQ(state_->Bumpers[1].X, 641.0f);
-  EXPECT_EQ(state_->Bumpers[1].Y, 388.0f);
+  const Table& t = state_->Table;
+  EXPECT_EQ(t.BumperCount, 2);
+  EXPECT_EQ(t.HoleCount, 0);
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(t.Bumpers[k].Radius, 38.0f);
+  EXPECT_EQ(t.Bumpers[0].X, 144.0f);
+  EXPECT_EQ(t.Bumpers[0].Y, 129.0f);
+  EXPECT_EQ(t.Bumpers[1].X, 641.0f);
+  EXPECT_EQ(t.Bumpers[1].Y, 388.0f);
   EXPECT_EQ(state_->LineColor, platform::kWhite);
   EXPECT_EQ(state_->TeamColor[0], platform::RGB(96, 96, 255));
   EXPECT_EQ(state_->TeamColor[1], platform::RGB(255, 0, 0));
-  EXPECT_EQ(state_->BackImage.Width(), 790);
-  EXPECT_EQ(state_->BackImage.Height(), 522);
-  EXPECT_EQ(state_->BallImages.Count(), 2);
-  EXPECT_EQ(state_->InHoleImages.Count(), 2);
+  // The zone's pictures replace the ones the view had (a 790 x 520 table and two sprites each).
+  EXPECT_EQ(state_->View.BackImage.Width(), 790);
+  EXPECT_EQ(state_->View.BackImage.Height(), 522);
+  EXPECT_EQ(state_->View.BallImages.Count(), 2);
+  EXPECT_EQ(state_->View.InHoleImages.Count(), 2);
   const int32_t balls[3] = {6, 12, 24};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(state_->Zones[0].BallsPerTeam[i], balls[i]);
 }
 
 TEST_F(Zones, missing_file_raises_the_open_error_with_its_name) {
   try {
-    LoadZoneFiles(*state_);
+    LoadZoneFiles(state_->View, *state_);
     FAIL() << "no error";
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
   }
   Write(1, assets::EncodeZoneFile(GoodZone()));
   try {
-    LoadZoneFiles(*state_);
+    LoadZoneFiles(state_->View, *state_);
     FAIL() << "no error";
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Cannot open file sclzone2 code");
   }
-  EXPECT_TRUE(state_->Zones[1].Background) << "zone 1 was read before the error";
+  EXPECT_TRUE(state_->Zones[1].Loaded) << "zone 1 was read before the error";
+  EXPECT_TRUE(state_->View.Zones[1].Background) << "zone 1 was read before the error";
 }
 
 TEST_F(Zones, holes_then_bumpers_go_into_bumpers) {
   Write(3, assets::EncodeZoneFile(GoodZone()));
+  Read(3);
   LoadZone(*state_, 3);
-  ASSERT_EQ(state_->BumperCount, 5);
-  EXPECT_EQ(state_->HoleCount, 0);
+  const Table& t = state_->Table;
+  ASSERT_EQ(t.BumperCount, 5);
+  EXPECT_EQ(t.HoleCount, 0);
   const float want[5][3] = {{100, 100, 30}, {400, 300, 35}, {700, 450, 40}, {250, 200, 25}, {550, 350, 20}};
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(state_->Bumpers[k].X, want[k][0]) << k;
-    EXPECT_EQ(state_->Bumpers[k].Y, want[k][1]) << k;
-    EXPECT_EQ(state_->Bumpers[k].Radius, want[k][2]) << k;
+    EXPECT_EQ(t.Bumpers[k].X, want[k][0]) << k;
+    EXPECT_EQ(t.Bumpers[k].Y, want[k][1]) << k;
+    EXPECT_EQ(t.Bumpers[k].Radius, want[k][2]) << k;
   }
   EXPECT_EQ(state_->LineColor, platform::RGB(255, 255, 0));
   EXPECT_EQ(state_->TeamColor[0], platform::RGB(200, 0, 0));
-  EXPECT_EQ(state_->BackImage.Width(), 790);
-  EXPECT_NEAR(int(platform::Green(state_->BackImage.Pixel(400, 260))), 90, 4);
+  const TView& view = state_->View;
+  EXPECT_EQ(view.BackImage.Width(), 790);
+  EXPECT_NEAR(int(platform::Green(view.BackImage.Pixel(400, 260))), 90, 4);
   // Ball sprites keep only the mask's black pixel; in-hole pictures are drawn whole.
   platform::Picture target(40, 40, platform::kWhite);
-  state_->BallImages.Draw(target, 1, 0, 0);
+  view.BallImages.Draw(target, 1, 0, 0);
   EXPECT_EQ(target.Pixel(20, 20), platform::RGB(0, 0, 200));
   EXPECT_EQ(target.Pixel(0, 0), platform::kWhite);
-  state_->InHoleImages.Draw(target, 0, 0, 0);
+  view.InHoleImages.Draw(target, 0, 0, 0);
   EXPECT_EQ(target.Pixel(0, 0), platform::RGB(100, 0, 0));
 }
 
 TEST_F(Zones, a_loaded_zone_is_never_read_again) {
   Write(2, assets::EncodeZoneFile(GoodZone()));
-  ReadZoneFile(*state_, 2);
+  Read(2);
   std::filesystem::remove(ZoneFileName(2));
-  ReadZoneFile(*state_, 2);
+  Read(2);
   LoadZone(*state_, 2);
-  EXPECT_EQ(state_->BumperCount, 5);
+  EXPECT_EQ(state_->Table.BumperCount, 5);
 }
 
 TEST_F(Zones, hole_count_zero_gives_a_table_without_holes_and_trailing_bytes_change_nothing) {
@@ -158,9 +172,10 @@ TEST_F(Zones, hole_count_zero_gives_a_table_without_holes_and_trailing_bytes_cha
   std::vector<uint8_t> bytes = assets::EncodeZoneFile(z);
   bytes.insert(bytes.end(), 5000, 0x7f);
   Write(4, bytes);
+  Read(4);
   LoadZone(*state_, 4);
-  EXPECT_EQ(state_->BumperCount, 2);
-  EXPECT_EQ(state_->Bumpers[0].X, 250.0f);
+  EXPECT_EQ(state_->Table.BumperCount, 2);
+  EXPECT_EQ(state_->Table.Bumpers[0].X, 250.0f);
   EXPECT_EQ(state_->Zones[4].BallsPerTeam[2], 20);
 }
 
@@ -169,11 +184,11 @@ TEST_F(Zones, generated_zone_files_read_back_whole) {
   for (int n = 1; n < kZoneCount; ++n) {
     std::filesystem::copy_file(run_dir / ZoneFileName(n), ZoneFileName(n));
   }
-  LoadZoneFiles(*state_);
+  LoadZoneFiles(state_->View, *state_);
   for (int n = 1; n < kZoneCount; ++n) {
     EXPECT_EQ(ZoneDamage(state_->Zones[n]), "") << "zone " << n;
     LoadZone(*state_, n);
-    EXPECT_EQ(state_->BumperCount, state_->Zones[n].ZoneHoleCount + state_->Zones[n].ZoneBumperCount);
+    EXPECT_EQ(state_->Table.BumperCount, state_->Zones[n].ZoneHoleCount + state_->Zones[n].ZoneBumperCount);
   }
 }
 
@@ -195,7 +210,7 @@ TEST_F(Zones, damaged_files_are_kept_as_read_and_their_levels_refused) {
   struct Case {
     const char* name;
     std::function<void(std::vector<uint8_t>&)> damage;
-    bool loaded;    // the zone counts as loaded (Background set)
+    bool loaded;    // the zone counts as loaded (and has its background picture)
     bool playable;  // LoadZone accepts it
   };
   const Case cases[] = {
@@ -228,9 +243,10 @@ TEST_F(Zones, damaged_files_are_kept_as_read_and_their_levels_refused) {
     std::vector<uint8_t> bytes = whole;
     c.damage(bytes);
     Write(5, bytes);
-    ASSERT_NO_THROW(ReadZoneFile(*s, 5)) << c.name;
-    EXPECT_EQ(bool(s->Zones[5].Background), c.loaded) << c.name;
-    s->BumperCount = 7;
+    ASSERT_NO_THROW(Read(*s, 5)) << c.name;
+    EXPECT_EQ(s->Zones[5].Loaded, c.loaded) << c.name;
+    EXPECT_EQ(bool(s->View.Zones[5].Background), c.loaded) << c.name;
+    s->Table.BumperCount = 7;
     if (c.playable) {
       EXPECT_NO_THROW(LoadZone(*s, 5)) << c.name;
       continue;
@@ -242,7 +258,7 @@ TEST_F(Zones, damaged_files_are_kept_as_read_and_their_levels_refused) {
       EXPECT_NE(std::string(e.what()).find("\"sclzone5 code\""), std::string::npos)
           << c.name << ": " << e.what();
     }
-    EXPECT_EQ(s->BumperCount, 7) << c.name << ": the table is left as it was";
+    EXPECT_EQ(s->Table.BumperCount, 7) << c.name << ": the table is left as it was";
   }
 }
 
@@ -250,7 +266,7 @@ TEST_F(Zones, block_cut_short_keeps_zero_in_the_fields_it_does_not_reach) {
   const std::vector<uint8_t> whole = assets::EncodeZoneFile(GoodZone());
   std::vector<uint8_t> bytes(whole.begin(), whole.end() - (kZoneBlockSize - 110));  // half the hole count
   Write(1, bytes);
-  ReadZoneFile(*state_, 1);
+  Read(1);
   const ZoneDef& z = state_->Zones[1];
   EXPECT_EQ(z.LineColor, 0x00FFFFu);
   EXPECT_EQ(z.HoleRadius[2], 40);

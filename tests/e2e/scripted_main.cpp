@@ -20,9 +20,9 @@ void WriteReport(const GameState& s, const QString& path) {
   text += "first " + QByteArray::number(s.FirstShot ? 1 : 0) + "\n";
   text += "human " + QByteArray::number(s.HumanTeam) + "\n";
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
-  text += "balls " + QByteArray::number(s.BallCount) + "\n";
-  for (int i = 0; i < s.BallCount; ++i) {
-    const Ball& b = s.Balls[i];
+  text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
+  for (int i = 0; i < s.Table.BallCount; ++i) {
+    const Ball& b = s.Table.Balls[i];
     text += "ball " + QByteArray::number(int(b.X)) + " " + QByteArray::number(int(b.Y)) + " " +
             QByteArray::number(b.Team) + "\n";
   }
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QByteArray last;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       const QByteArray now =
-          QByteArray::number(s.Controls.AreaImageEnabled) + QByteArray::number(s.BallCount) +
+          QByteArray::number(s.Controls.AreaImageEnabled) + QByteArray::number(s.Table.BallCount) +
           QByteArray::number(s.Controls.StatImageVisible) + QByteArray::number(s.FirstShot);
       if (!report.isEmpty() && now != last) WriteReport(s, report);
       last = now;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 
+#include "match/turn_flow.h"
 #include "table/table_objects.h"
 
 namespace testing_support {
@@ -30,40 +31,75 @@ platform::Color BackgroundAt(int x, int y) {
                        100 + (uint32_t(x) >> 8) + 4 * (uint32_t(y) >> 8));
 }
 
-std::unique_ptr<GameState> MakeTable() {
-  auto s = std::make_unique<GameState>();
-  s->Walls = {20.0f, 20.0f, float(kTableWidth - 20), float(kTableHeight - 20)};
-  TableBounds = s->Walls;
-  s->BackImage.SetSize(kTableWidth, kTableHeight);
-  for (int y = 0; y < kTableHeight; ++y) {
-    for (int x = 0; x < kTableWidth; ++x) s->BackImage.SetPixel(x, y, BackgroundAt(x, y));
+bool RecordingWindow::PlayWave(const char* name) {
+  if (!SoundAvailable) return false;
+  Played.emplace_back(name);
+  return true;
+}
+
+void RecordingWindow::SetMusic(bool pause) { Music.emplace_back(pause ? "pause" : "resume"); }
+
+void RecordingWindow::StartTimer(GameTimer t) {
+  if (!enabled_[int(t)]) ++TimerStarts[int(t)];
+  enabled_[int(t)] = true;
+}
+
+void RecordingWindow::StopTimer(GameTimer t) { enabled_[int(t)] = false; }
+
+void FireTimer(TestGame& s, GameTimer t) {
+  switch (t) {
+    case GameTimer::Draw:
+      DrawTimerTimer(s);
+      break;
+    case GameTimer::Analyz:
+      AnalyzTimerTimer(s);
+      break;
+    case GameTimer::InHole:
+      InHoleTimerTimer(s.View, s);
+      break;
+    case GameTimer::Blink:
+      BlinkTimerTimer(s.View, s);
+      break;
   }
-  s->AreaImage.Assign(s->BackImage);
+}
+
+std::unique_ptr<TestGame> MakeTable() {
+  auto s = std::make_unique<TestGame>();
+  s->Table.Walls = kTestWalls;
+  TView& v = s->View;
+  v.BackImage.SetSize(kTableWidth, kTableHeight);
+  for (int y = 0; y < kTableHeight; ++y) {
+    for (int x = 0; x < kTableWidth; ++x) v.BackImage.SetPixel(x, y, BackgroundAt(x, y));
+  }
+  v.AreaImage.Assign(v.BackImage);
 
   const Picture mask = DiscMask();
   for (int t = 0; t < 2; ++t) {
-    s->BallImages.Add(Picture(kSpriteSize, kSpriteSize, kBallColor[t]), &mask);
-    s->InHoleImages.Add(Picture(kSpriteSize, kSpriteSize, kInHoleColor[t]));
+    v.BallImages.Add(Picture(kSpriteSize, kSpriteSize, kBallColor[t]), &mask);
+    v.InHoleImages.Add(Picture(kSpriteSize, kSpriteSize, kInHoleColor[t]));
   }
   return s;
 }
 
-void InstallTestZone(GameState& s, int z) {
+void InstallTestZone(TestGame& s, int z) {
   ZoneDef& zone = s.Zones[z];
+  ZonePictures& pictures = s.View.Zones[z];
   auto copy = [](const Picture& p) {
     auto c = std::make_unique<Picture>();
     c->Assign(p);
     return c;
   };
   Picture back(kTableWidth, kTableHeight + 2);
-  back.CopyRect(s.BackImage, 0, 0, kTableWidth, kTableHeight);
-  zone.Background = copy(back);
+  back.CopyRect(s.View.BackImage, 0, 0, kTableWidth, kTableHeight);
+  pictures.Background = copy(back);
   const Picture mask = DiscMask();
-  zone.BallMask = copy(mask);
+  pictures.BallMask = copy(mask);
   for (int t = 0; t < 2; ++t) {
-    zone.BallPicture[t] = copy(Picture(kSpriteSize, kSpriteSize, kBallColor[t]));
-    zone.InHolePicture[t] = copy(Picture(kSpriteSize, kSpriteSize, kInHoleColor[t]));
+    pictures.BallPicture[t] = copy(Picture(kSpriteSize, kSpriteSize, kBallColor[t]));
+    pictures.InHolePicture[t] = copy(Picture(kSpriteSize, kSpriteSize, kInHoleColor[t]));
   }
+  zone.Loaded = true;
+  NotePictures(zone, pictures);
   zone.TeamColor[0] = platform::RGB(96, 96, 255);
   zone.TeamColor[1] = platform::RGB(255, 0, 0);
   zone.LineColor = platform::kWhite;
@@ -73,7 +109,8 @@ void InstallTestZone(GameState& s, int z) {
   zone.HoleRadius[0] = zone.HoleRadius[1] = 38;
   zone.ZoneBumperCount = 0;
   zone.BallsPerTeam[0] = 6, zone.BallsPerTeam[1] = 12, zone.BallsPerTeam[2] = 24;
-  Picture* results[4] = {&s.Stored.WonImage, &s.Stored.ZoneImage, &s.Stored.LostImage, &s.Stored.DrawImage};
+  TStoredPictures& stored = s.View.Stored;
+  Picture* results[4] = {&stored.WonImage, &stored.ZoneImage, &stored.LostImage, &stored.DrawImage};
   for (int i = 0; i < 4; ++i) results[i]->SetSize(350, 245, kResultColor[i]);
 }
 
@@ -88,13 +125,7 @@ std::string SavePicture(const Picture& p, const std::string& name) {
   return path.toStdString();
 }
 
-Ball TestBall(float x, float y, float vx, float vy, int32_t team) {
-  return MakeBall(x, y, vx, vy, kBallMass, kBallRadius, team);
-}
-
-void AddBall(GameState& s, const Ball& b) { s.Balls[s.BallCount++] = b; }
-
-bool DisplayCleanOutside(const GameState& s, const std::vector<IntRect>& covered) {
+bool DisplayCleanOutside(const TView& s, const std::vector<IntRect>& covered) {
   for (int y = 0; y < s.AreaImage.Height(); ++y) {
     for (int x = 0; x < s.AreaImage.Width(); ++x) {
       bool inside = false;

@@ -1,16 +1,26 @@
-// The plain records the whole game shares: points, balls, holes and bumpers, zones, counters and
-// planned shot steps. They are values with fixed fields; the operations on them live with the
+// The plain records the whole game shares: points, balls, holes and bumpers, zone layouts, counters
+// and planned shot steps. They are values with fixed fields; the operations on them live with the
 // subsystem that owns their meaning (table/, physics/, match/, opponent/).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/color.h"
-#include "platform/picture.h"
 
 // A side of the table: 0 or 1. Per-side arrays are indexed by it.
 using Team = int32_t;
+
+// The table picture's size in pixels.
+constexpr int kTableWidth = 790;
+constexpr int kTableHeight = 520;
+
+constexpr int kZoneCount = 6;
+constexpr int kLevelsPerZone = 3;
+constexpr int kLevelCount = kZoneCount * kLevelsPerZone;
+
+// The ball sprites and in-hole pictures are 40 x 40; a level button is 25 x 25.
+constexpr int kSpriteSize = 40;
+constexpr int kButtonSize = 25;
 
 // A point or grid cell in table pixels.
 struct HPos {
@@ -38,6 +48,14 @@ struct IntRect {
 };
 
 struct FloatRect {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+// Limits of ball centres: left, top, right, bottom.
+struct TWalls {
   float left = 0;
   float top = 0;
   float right = 0;
@@ -79,21 +97,22 @@ constexpr int kZoneMaxHoles = 8;
 constexpr int kZoneMaxBumpers = 8;
 constexpr int kZoneMaxBallsPerTeam = 50;
 
-// Everything a zone fixes for its three levels. Background none means the zone is not loaded.
+// Everything a zone fixes for its three levels, but its pictures (which the view keeps): colours,
+// holes, bumpers and ball counts, and what its reader found out about the pictures.
 struct ZoneDef {
-  std::unique_ptr<platform::Picture> Background;
-  std::unique_ptr<platform::Picture> BallPicture[2];
-  std::unique_ptr<platform::Picture> InHolePicture[2];
-  std::unique_ptr<platform::Picture> BallMask;
+  bool Loaded = false;  // read once; a damaged file keeps what was read before the damage
+  int32_t BackgroundWidth = 0;
+  int32_t BackgroundHeight = 0;
+  bool BallPicturesComplete = false;  // all five 40 x 40 pictures are there
   platform::Color TeamColor[2] = {};
   platform::Color LineColor = 0;
-  HPos HoleCentre[8];
-  int32_t HoleRadius[8] = {};
+  HPos HoleCentre[kZoneMaxHoles];
+  int32_t HoleRadius[kZoneMaxHoles] = {};
   int32_t ZoneHoleCount = 0;
-  HPos BumperCentre[8];
-  int32_t BumperRadius[8] = {};
+  HPos BumperCentre[kZoneMaxBumpers];
+  int32_t BumperRadius[kZoneMaxBumpers] = {};
   int32_t ZoneBumperCount = 0;
-  int32_t BallsPerTeam[3] = {};
+  int32_t BallsPerTeam[kLevelsPerZone] = {};
 };
 
 // Per-side counters of a level, for the result screen.
@@ -106,9 +125,9 @@ struct TMatchStats {
   int32_t Triples[2] = {};
 };
 
-// One step of a planned computer shot.
+// One step of a planned computer shot. Mover is a slot of Balls.
 struct ShotStep {
-  Ball* Mover = nullptr;
+  int32_t Mover = -1;
   float DirX = 0;
   float DirY = 0;
   float StrikeX = 0;

@@ -1,11 +1,8 @@
-// The level-select screen: 18 level buttons in six groups over the level-select picture, the
-// current level's button blinking, and the difficulty badge.
+// The level-select screen's rules: 18 level buttons in six groups, the current level's button
+// blinking, the difficulty badge; and the "Menu", "Continue" and "Sounds" menu items.
 #pragma once
 
-#include "shell/game_state.h"
-
-// Blink state of the current level's button: the button picture drawn next (0 or 2).
-extern int BlinkPhase;
+#include "state/game_state.h"
 
 constexpr HPos kZoneAnchors[kZoneCount] = {HPos(175, 25),  HPos(423, 25),  HPos(671, 25),
                                            HPos(175, 365), HPos(423, 365), HPos(671, 365)};
@@ -19,8 +16,6 @@ void RedrawLevelMenu(GameState& state);
 // Advances the difficulty and shows the level-select screen.
 void ShowLevelMenu(GameState& state);
 
-void BlinkTimerTimer(GameState& state);
-
 // Mouse over the level-select picture: the unlocked button under the pointer, and the cursor.
 void MenuImageMouseMove(GameState& state, int x, int y);
 // A click acts on the button found by the last move: it starts that level; a click on the
@@ -30,3 +25,7 @@ void MenuImageMouseDown(GameState& state, int x, int y);
 // "Menu": suspends a level for the level-select screen. "Continue": goes back to it.
 void MMenuClick(GameState& state);
 void MContinueClick(GameState& state);
+
+// "Sounds" clicked: switching off silences the music; switching on resumes it only on the
+// level-select screen.
+void MSoundClick(GameState& state);

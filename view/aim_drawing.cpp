@@ -1,5 +1,5 @@
-// The aim line: single dots 3 pixels apart along the drag's major axis, from the mouse point (or
-// 50 steps before the ball) through the ball's centre and on, reflected at the walls beyond it.
+// The selection mark on the chosen ball, and the aim line: single dots 3 pixels apart along the
+// drag's major axis, from the mouse point (or 50 steps before the ball) through the ball's centre and on, reflected at the walls beyond it.
 // It is drawn pixel by pixel on the display picture, each pixel's colour saved first, so that
 // erasing in reverse order gives every pixel back its colour, also where the line crosses itself,
 // the mark or a ball. A mouse move costs at most 310 restores and 310 paints and allocates nothing.
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "input/aiming.h"
+#include "view/view.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ bool OnPicture(const platform::Picture& p, int32_t x, int32_t y) {
 
 }  // namespace
 
-void DrawAimLine(GameState& state) {
-  TAimLineSave& save = state.AimLineSave;
+void TView::DrawAimLine(const GameState& state) {
+  TAimLineSave& save = AimLineSave;
   // Every caller has erased the previous line already, or there was none.
   save.Count = 0;
   const float dx = state.PressPoint.x - state.AimPoint.x;
@@ -51,8 +51,8 @@ void DrawAimLine(GameState& state) {
   const float skip = t > kLeadSteps ? t - kLeadSteps : 0.0f;
   const float limit = std::min(kLineLengthFactor * t, float(kMaxAimDots));
 
-  const TWalls& w = state.Walls;
-  platform::Picture& pic = state.AreaImage;
+  const TWalls& w = state.Table.Walls;
+  platform::Picture& pic = AreaImage;
   float qx = state.AimPoint.x;
   float qy = state.AimPoint.y;
   for (int32_t i = 1; float(save.Count) < limit; ++i) {
@@ -82,13 +82,38 @@ void DrawAimLine(GameState& state) {
   }
 }
 
-void EraseAimLine(GameState& state) {
-  TAimLineSave& save = state.AimLineSave;
-  platform::Picture& pic = state.AreaImage;
+void TView::EraseAimLine() {
+  TAimLineSave& save = AimLineSave;
+  platform::Picture& pic = AreaImage;
   while (save.Count > 0) {
     --save.Count;
     const int32_t x = save.X[save.Count];
     const int32_t y = save.Y[save.Count];
     if (OnPicture(pic, x, y)) pic.SetPixel(x, y, platform::Color(save.Color[save.Count]));
   }
+}
+
+namespace {
+
+constexpr float kMarkHalf = 5.0f;  // the selection mark's box reaches this far from the ball's centre
+
+IntRect MarkBox(const Ball& b) {
+  return {int32_t(b.X - kMarkHalf), int32_t(b.Y - kMarkHalf), int32_t(b.X + kMarkHalf),
+          int32_t(b.Y + kMarkHalf)};
+}
+
+}  // namespace
+
+void TView::DrawSelectionMark(const GameState& state) {
+  const IntRect r = MarkBox(state.Table.Balls[state.SelectedBall]);
+  AreaImage.Ellipse(r.left, r.top, r.right, r.bottom, state.LineColor);
+}
+
+// Copies the mark's box back from the clean background and draws the ball again over the hole this
+// leaves.
+void TView::EraseSelectionMark(const GameState& state) {
+  const Ball& b = state.Table.Balls[state.SelectedBall];
+  const IntRect r = MarkBox(b);  // from the ball's current centre
+  AreaImage.CopyRect(BackImage, r.left, r.top, r.right, r.bottom);
+  DrawBall(b);
 }

@@ -1,12 +1,17 @@
-#include "shell/play_wave.h"
+#include "state/sounds.h"
 
 bool PlayWave(GameState& state, const char* name) {
   TControls& c = state.Controls;
   if (!c.MSoundVisible || !c.MSoundChecked) return false;
-  if (!state.Sound.Play(name)) {
+  if (!state.Window->PlayWave(name)) {
     c.MSoundChecked = false;
     c.MSoundVisible = false;
     return false;
   }
   return true;
+}
+
+void SetMusic(GameState& state, bool pause) {
+  if (!state.Controls.MenuMediaEnabled || !state.Controls.MSoundChecked) return;
+  state.Window->SetMusic(pause);
 }

@@ -1,0 +1,56 @@
+#include "match/game_setup.h"
+
+#include <algorithm>
+
+#include "match/level_menu.h"
+
+namespace {
+constexpr int kWallPointSpacing = 40;
+constexpr float kWallInset = 20.0f;  // ball centres stay one radius from the table's edge
+}  // namespace
+
+void InitGame(GameState& state) {
+  std::copy(std::begin(kZoneAnchors), std::end(kZoneAnchors), state.ZoneAnchors);
+  state.Table.Walls = {kWallInset, kWallInset, float(kTableWidth) - kWallInset, float(kTableHeight) - kWallInset};
+  MakeWallPoints(state);
+}
+
+void MakeWallPoints(GameState& state) {
+  const TWalls& w = state.Table.Walls;
+  const int left = int(w.left), top = int(w.top);
+  const int right = int(w.right), bottom = int(w.bottom);
+  state.WallPointCount = 0;
+  auto add = [&](int x, int y) {
+    if (state.WallPointCount < kWallPointCapacity) state.WallPoints[state.WallPointCount++] = HPos(x, y);
+  };
+  for (int x = 0; x < right; x += kWallPointSpacing) {
+    add(x, top);
+    add(x, bottom);
+  }
+  for (int y = 0; y < bottom; y += kWallPointSpacing) {
+    add(left, y);
+    add(right, y);
+  }
+}
+
+void ApplySettings(GameState& state, const TSettings& settings) {
+  std::copy(std::begin(settings.Progress), std::end(settings.Progress), state.Progress);
+  state.Controls.MSoundChecked = settings.Sounds;
+  state.Difficulty = settings.Difficulty - 1;  // ShowLevelMenu advances it to the stored value
+  ShowLevelMenu(state);
+}
+
+TSettings SettingsOf(const GameState& state) {
+  TSettings settings;
+  std::copy(std::begin(state.Progress), std::end(state.Progress), settings.Progress);
+  settings.Difficulty = state.Difficulty;
+  settings.Sounds = state.Controls.MSoundChecked;
+  return settings;
+}
+
+void ShowStartScreen(GameState& state) {
+  state.MaxLevel = state.CurLevel = HighestUnlockedLevel(state.Progress, state.Difficulty);
+  RedrawLevelMenu(state);
+  state.Window->StartTimer(GameTimer::Blink);
+  state.Controls.MenuImageVisible = true;
+}

@@ -1,0 +1,102 @@
+#include "match/level_menu.h"
+
+#include "match/progress.h"
+#include "match/turn_flow.h"
+#include "state/sounds.h"
+
+namespace {
+
+constexpr int kButtonPitch = 29;  // from one level button to the next in a zone's group
+
+// The clickable square inside the difficulty badge, bounds inclusive.
+bool InDifficultyArea(int x, int y) { return x >= 613 && x <= 681 && y >= 172 && y <= 240; }
+
+}  // namespace
+
+void ComputeLevelButtons(GameState& state) {
+  for (int i = 0; i < kLevelCount; ++i) {
+    const HPos& anchor = state.ZoneAnchors[i / kLevelsPerZone];
+    const HPos topLeft(anchor.x + kButtonPitch * (i % kLevelsPerZone), anchor.y);
+    state.LevelButtons[i] = topLeft;
+    state.LevelButtons[kLevelCount + i] = topLeft + kButtonSize;
+  }
+}
+
+void RedrawLevelMenu(GameState& state) {
+  ComputeLevelButtons(state);
+  state.Window->RedrawLevelMenu(state);
+}
+
+void ShowLevelMenu(GameState& state) {
+  TWindow& w = *state.Window;
+  state.Difficulty = (state.Difficulty + 1) % 3;
+  SetMusic(state, false);
+  w.StopTimer(GameTimer::Analyz);
+  w.StopTimer(GameTimer::Draw);
+  state.Controls.MMenuEnabled = false;
+  state.Controls.MContinueEnabled = false;
+  w.StartTimer(GameTimer::Blink);
+  state.Controls.StatImageVisible = false;
+  state.MaxLevel = state.CurLevel = HighestUnlockedLevel(state.Progress, state.Difficulty);
+  RedrawLevelMenu(state);
+  state.Controls.MenuImageVisible = true;
+}
+
+void MenuImageMouseMove(GameState& state, int x, int y) {
+  state.HoverLevel = -1;
+  for (int i = 0; i <= state.MaxLevel && i < kLevelCount; ++i) {
+    const HPos& tl = state.LevelButtons[i];
+    const HPos& br = state.LevelButtons[kLevelCount + i];
+    if (tl.x < x && x < br.x && tl.y < y && y < br.y) {
+      state.HoverLevel = i;
+      break;
+    }
+  }
+  state.Controls.MenuImageCursor =
+      state.HoverLevel != -1 || InDifficultyArea(x, y) ? Cursor::HandPoint : Cursor::Default;
+}
+
+void MenuImageMouseDown(GameState& state, int x, int y) {
+  if (state.HoverLevel == -1) {
+    if (InDifficultyArea(x, y)) ShowLevelMenu(state);
+    return;
+  }
+  if (state.HoverLevel <= state.MaxLevel) {
+    state.DuelNext = false;
+    SetMusic(state, true);
+    StartLevel(state, state.HoverLevel);
+  }
+}
+
+void MMenuClick(GameState& state) {
+  TWindow& w = *state.Window;
+  SetMusic(state, false);
+  state.SavedDrawTimer = w.TimerEnabled(GameTimer::Draw);
+  state.SavedAnalyzTimer = w.TimerEnabled(GameTimer::Analyz);
+  w.StopTimer(GameTimer::Analyz);
+  w.StopTimer(GameTimer::Draw);
+  state.Controls.MMenuEnabled = false;
+  // A finished level (its result shown) cannot be resumed.
+  state.Controls.MContinueEnabled = !state.Controls.StatImageVisible;
+  state.Controls.StatImageVisible = false;
+  w.StartTimer(GameTimer::Blink);
+  state.Controls.MenuImageVisible = true;
+}
+
+void MContinueClick(GameState& state) {
+  TWindow& w = *state.Window;
+  if (state.SavedAnalyzTimer) w.StartTimer(GameTimer::Analyz);
+  if (state.SavedDrawTimer) w.StartTimer(GameTimer::Draw);
+  w.StopTimer(GameTimer::Blink);
+  state.Controls.MMenuEnabled = true;
+  state.Controls.MContinueEnabled = false;
+  state.Controls.MenuImageVisible = false;
+  SetMusic(state, true);
+}
+
+void MSoundClick(GameState& state) {
+  TControls& c = state.Controls;
+  if (c.MSoundChecked) SetMusic(state, true);
+  c.MSoundChecked = !c.MSoundChecked;
+  if (c.MSoundChecked && c.MenuImageVisible) SetMusic(state, false);
+}

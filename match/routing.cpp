@@ -1,0 +1,30 @@
+#include "match/routing.h"
+
+#include "match/level_menu.h"
+#include "match/result_screen.h"
+
+void RouteMouseDown(GameState& state, MouseButton button, int x, int y) {
+  const TControls& c = state.Controls;
+  if (c.MenuImageVisible) {
+    MenuImageMouseDown(state, x, y);
+    return;
+  }
+  if (c.StatImageVisible && OnStatImage(x, y)) {
+    if (c.StatImageEnabled) StatImageMouseDown(state);
+    return;
+  }
+  if (c.AreaImageEnabled) AreaImageMouseDown(state, button, x, y);
+}
+
+void RouteMouseMove(GameState& state, int x, int y) {
+  const TControls& c = state.Controls;
+  if (c.MenuImageVisible) {
+    MenuImageMouseMove(state, x, y);
+    return;
+  }
+  if (c.AreaImageEnabled) AreaImageMouseMove(state, x, y);
+}
+
+void RouteMouseUp(GameState& state, MouseButton button) {
+  if (state.Controls.AreaImageEnabled && !state.Controls.MenuImageVisible) AreaImageMouseUp(state, button);
+}

@@ -1,3 +1,0 @@
-#include "shell/game_state.h"
-
-TWalls TableBounds;

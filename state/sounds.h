@@ -1,0 +1,12 @@
+// The only ways the game makes a sound, both governed by the "Sounds" switch: a wave sound, and
+// the menu music's pause and resume.
+#pragma once
+
+#include "state/game_state.h"
+
+// Plays the built-in wave `name` when sounds are on; returns whether it started. A sound that
+// cannot be played switches sounds off for the rest of the run and hides the switch.
+bool PlayWave(GameState& state, const char* name);
+
+// Pauses (true) or resumes (false) the music; nothing while MenuMedia is disabled or sounds are off.
+void SetMusic(GameState& state, bool pause);

@@ -1,0 +1,77 @@
+// The one narrow interface through which game logic reaches the window: sounds, music, timers,
+// pending events, the level-select screen and the pictures. The window implements it; tests put a
+// recording fake behind it; a headless run uses the null window. The simulation never uses it.
+#pragma once
+
+#include "state/records.h"
+
+struct GameState;
+struct Table;
+
+// The main window's four timers.
+enum class GameTimer { Draw, Analyz, InHole, Blink };
+constexpr int kGameTimerCount = 4;
+
+class TWindow {
+ public:
+  virtual ~TWindow() = default;
+
+  // Plays the built-in wave sound `name` asynchronously, cutting off the one still playing; false
+  // when it cannot be played.
+  virtual bool PlayWave(const char* name) = 0;
+  // Pauses (true) or resumes (false) the menu music; a resume after the piece ended plays it again.
+  virtual void SetMusic(bool pause) = 0;
+
+  // Enabling a running timer changes nothing; restarting is a stop, then a start.
+  virtual void StartTimer(GameTimer timer) = 0;
+  virtual void StopTimer(GameTimer timer) = 0;
+  virtual bool TimerEnabled(GameTimer timer) const = 0;
+  void RestartTimer(GameTimer timer) {
+    StopTimer(timer);
+    StartTimer(timer);
+  }
+
+  // Lets the window handle waiting events (paints, input), then returns.
+  virtual void ProcessPendingEvents() = 0;
+
+  // Repaints the level-select picture for the state's difficulty and unlocked levels.
+  virtual void RedrawLevelMenu(const GameState& state) = 0;
+
+  // Pictures of the table.
+  virtual void InstallZone(int zone) = 0;  // its background and ball pictures become current
+  virtual void ShowCleanTable() = 0;       // the display picture becomes the clean background
+  virtual void EraseBalls(const Table& table) = 0;
+  virtual void DrawBalls(const Table& table) = 0;
+  // A ball fell: its square is erased and its in-hole picture drawn on the hole.
+  virtual void ShowCapture(const Ball& fallen, const RoundObject& hole) = 0;
+  virtual void DrawSelectionMark(const GameState& state) = 0;
+  virtual void EraseSelectionMark(const GameState& state) = 0;
+  virtual void DrawAimLine(const GameState& state) = 0;
+  virtual void EraseAimLine() = 0;
+  virtual void DrawResult(const GameState& state, int outcome) = 0;
+};
+
+// A window with nothing behind it: sounds "play", no timer runs, pictures are not drawn.
+class TNullWindow : public TWindow {
+ public:
+  bool PlayWave(const char*) override { return true; }
+  void SetMusic(bool) override {}
+  void StartTimer(GameTimer) override {}
+  void StopTimer(GameTimer) override {}
+  bool TimerEnabled(GameTimer) const override { return false; }
+  void ProcessPendingEvents() override {}
+  void RedrawLevelMenu(const GameState&) override {}
+  void InstallZone(int) override {}
+  void ShowCleanTable() override {}
+  void EraseBalls(const Table&) override {}
+  void DrawBalls(const Table&) override {}
+  void ShowCapture(const Ball&, const RoundObject&) override {}
+  void DrawSelectionMark(const GameState&) override {}
+  void EraseSelectionMark(const GameState&) override {}
+  void DrawAimLine(const GameState&) override {}
+  void EraseAimLine() override {}
+  void DrawResult(const GameState&, int) override {}
+};
+
+// Holds nothing, so one serves every game state that has no window of its own.
+inline TNullWindow NullWindow;

@@ -1,0 +1,76 @@
+// The pictures built into the program: decoded once at start-up into the stores, the level
+// buttons' image list and zone 0's pictures; and the zone data files of zones 1 to 5.
+#include "view/builtin_pictures.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/resources.h"
+#include "view/view.h"
+
+namespace {
+
+using platform::Picture;
+
+void Load(Picture& picture, const char* name) {
+  std::vector<uint8_t> bytes;
+  if (!platform::ReadResource(std::string(builtin_pictures::kPrefix) + name, &bytes)) {
+    throw platform::Exception(std::string("Built-in picture missing: ") + name);
+  }
+  std::string error;
+  const bool jpeg = std::string_view(name).ends_with(".jpg");
+  if (!(jpeg ? picture.LoadJpeg(bytes, &error) : picture.LoadBmp(bytes, &error))) {
+    throw platform::Exception(std::string("Built-in picture ") + name + " is damaged: " + error);
+  }
+}
+
+std::unique_ptr<Picture> CopyOf(const Picture& p) {
+  auto copy = std::make_unique<Picture>();
+  copy->Assign(p);
+  return copy;
+}
+
+}  // namespace
+
+void LoadBuiltinPictures(TView& view, GameState& state) {
+  namespace n = builtin_pictures;
+  TStoredPictures& p = view.Stored;
+  Load(p.Level10Image, n::kLevel10);
+  Load(p.MaskBallImage, n::kMaskBall);
+  Load(p.Team1BallImage, n::kTeam1Ball);
+  Load(p.Team2BallImage, n::kTeam2Ball);
+  Load(p.Team1HoleBallImage, n::kTeam1HoleBall);
+  Load(p.Team2HoleBallImage, n::kTeam2HoleBall);
+  Load(p.OnBtnImage, n::kOnButton);
+  Load(p.OffBtnImage, n::kOffButton);
+  Load(p.SelectBtnImage, n::kSelectButton);
+  Load(p.MenuJpgImage, n::kMenu);
+  Load(p.LostImage, n::kLost);
+  Load(p.WonImage, n::kWon);
+  Load(p.ZoneImage, n::kZone);
+  Load(p.DrawImage, n::kDraw);
+  Load(p.HardImage, n::kHard);
+  Load(p.EasyImage, n::kEasy);
+
+  view.MenuBtnImages.Clear();
+  view.MenuBtnImages.Add(p.OnBtnImage);
+  view.MenuBtnImages.Add(p.OffBtnImage);
+  view.MenuBtnImages.Add(p.SelectBtnImage);
+
+  ZonePictures& z = view.Zones[0];
+  z.Background = CopyOf(p.Level10Image);
+  z.BallPicture[0] = CopyOf(p.Team1BallImage);
+  z.BallPicture[1] = CopyOf(p.Team2BallImage);
+  z.InHolePicture[0] = CopyOf(p.Team1HoleBallImage);
+  z.InHolePicture[1] = CopyOf(p.Team2HoleBallImage);
+  z.BallMask = CopyOf(p.MaskBallImage);
+  MakeBuiltinZone(state.Zones[0]);
+  NotePictures(state.Zones[0], z);
+}
+
+void LoadZoneFiles(TView& view, GameState& state) {
+  for (int n = 1; n < kZoneCount; ++n) ReadZoneFile(n, state.Zones[n], view.Zones[n]);
+}

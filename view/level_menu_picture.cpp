@@ -1,0 +1,38 @@
+// The level-select picture: background, difficulty overlay, locked and unlocked level buttons, and
+// the current level's button blinking.
+#include "view/view.h"
+
+namespace {
+
+constexpr int kUnlockedButton = 0, kLockedButton = 1, kHighlightedButton = 2;
+// The difficulty overlay covers the badge on the level-select picture.
+constexpr IntRect kOverlay = {602, 160, 739, 250};
+
+}  // namespace
+
+void TView::RedrawLevelMenu(const GameState& state) {
+  MenuImage.Assign(Stored.MenuJpgImage);
+  if (state.Difficulty == 0) Stored.TempImage.Assign(Stored.EasyImage);
+  if (state.Difficulty == 2) Stored.TempImage.Assign(Stored.HardImage);
+  if (state.Difficulty != 1) {
+    // The overlay sits at (602, 160) on the menu picture but is copied from the scratch picture's
+    // own corner.
+    const platform::Picture& t = Stored.TempImage;
+    for (int y = 0; y < kOverlay.bottom - kOverlay.top; ++y) {
+      for (int x = 0; x < kOverlay.right - kOverlay.left; ++x) {
+        if (x < t.Width() && y < t.Height()) MenuImage.SetPixel(kOverlay.left + x, kOverlay.top + y, t.Pixel(x, y));
+      }
+    }
+  }
+  ProcessPendingEvents();
+  for (int i = 0; i < kLevelCount; ++i) {
+    MenuBtnImages.Draw(MenuImage, i > state.MaxLevel ? kLockedButton : kUnlockedButton, state.LevelButtons[i].x,
+                       state.LevelButtons[i].y);
+  }
+}
+
+void BlinkTimerTimer(TView& view, const GameState& state) {
+  const HPos& b = state.LevelButtons[state.CurLevel];
+  view.MenuBtnImages.Draw(view.MenuImage, view.BlinkPhase, b.x, b.y);
+  view.BlinkPhase = view.BlinkPhase == 0 ? kHighlightedButton : kUnlockedButton;
+}

@@ -1,0 +1,90 @@
+// The picture side of the window: the display picture the player sees, the clean background of the
+// current zone, the level-select and result pictures, the sprites, and every drawing operation that
+// game logic asks for through the window interface. Sounds, music, timers and pending events are
+// left to the real window (or a test's fake) that derives from it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/image_list.h"
+#include "platform/picture.h"
+#include "state/game_state.h"
+#include "table/zones.h"
+
+constexpr int kAimLineCapacity = 312;
+
+// Pictures the window carries built in: stores only, never shown.
+struct TStoredPictures {
+  platform::Picture Level10Image;  // zone 0's table, 790 x 522
+  platform::Picture MaskBallImage;
+  platform::Picture Team1BallImage;
+  platform::Picture Team2BallImage;
+  platform::Picture Team1HoleBallImage;
+  platform::Picture Team2HoleBallImage;
+  platform::Picture OnBtnImage;
+  platform::Picture OffBtnImage;
+  platform::Picture SelectBtnImage;
+  platform::Picture MenuJpgImage;  // the level-select picture, 790 x 522
+  platform::Picture TempImage;     // scratch for the difficulty overlay
+  platform::Picture LostImage;
+  platform::Picture WonImage;
+  platform::Picture ZoneImage;
+  platform::Picture DrawImage;
+  platform::Picture HardImage;
+  platform::Picture EasyImage;
+};
+
+// The pixels under the aim line, saved in drawing order so that erasing in reverse gives every
+// pixel back its colour.
+struct TAimLineSave {
+  int32_t X[kAimLineCapacity] = {};
+  int32_t Y[kAimLineCapacity] = {};
+  int32_t Color[kAimLineCapacity] = {};
+  int32_t Count = 0;
+};
+
+class TView : public TWindow {
+ public:
+  TView();
+
+  TStoredPictures Stored;
+  ZonePictures Zones[kZoneCount];
+
+  platform::Picture AreaImage;  // the display picture the player sees
+  platform::Picture BackImage;  // the clean background of the current zone
+  platform::Picture MenuImage;  // the level-select picture
+  platform::Picture StatImage;  // the result picture
+  platform::ImageList BallImages{kSpriteSize, kSpriteSize};
+  platform::ImageList InHoleImages{kSpriteSize, kSpriteSize};
+  platform::ImageList MenuBtnImages{kButtonSize, kButtonSize};
+  TAimLineSave AimLineSave;
+  int BlinkPhase = 0;  // the button picture the current level's button shows next (0 or 2)
+
+  void RedrawLevelMenu(const GameState& state) override;
+  void InstallZone(int zone) override;
+  void ShowCleanTable() override;
+  void EraseBalls(const Table& table) override;
+  void DrawBalls(const Table& table) override;
+  void ShowCapture(const Ball& fallen, const RoundObject& hole) override;
+  void DrawSelectionMark(const GameState& state) override;
+  void EraseSelectionMark(const GameState& state) override;
+  void DrawAimLine(const GameState& state) override;
+  void EraseAimLine() override;
+  void DrawResult(const GameState& state, int outcome) override;
+
+  void EraseBall(const Ball& ball);
+  void DrawBall(const Ball& ball);
+};
+
+// InHoleTimer's event: restores every hole's square, draws the balls again and stops the timer.
+void InHoleTimerTimer(TView& view, const GameState& state);
+
+// BlinkTimer's event: the current level's button shows its other picture.
+void BlinkTimerTimer(TView& view, const GameState& state);
+
+// Start-up: decodes every built-in picture into the stores (raises when one is missing or damaged),
+// fills the level buttons' image list, and gives zone 0 its built-in pictures.
+void LoadBuiltinPictures(TView& view, GameState& state);
+
+// Reads the zone data files of zones 1 to 5: layouts into the state, pictures into the view.
+void LoadZoneFiles(TView& view, GameState& state);
