@@ -1,17 +1,15 @@
 // gen_assets PICTURES_DIR RUN_DIR
 // Paints every built-in picture into PICTURES_DIR and writes the zone data files of zones 1 to 5
 // into RUN_DIR. Every texture has a fixed seed: the output is the same, byte for byte, on every run.
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <array>
-#include <cstdio>
-#include <exception>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "contact_sheet.h"
 #include "encode.h"
 #include "extras.h"
+#include "headless.h"
 #include "menu.h"
 #include "results.h"
 #include "zone_files.h"
@@ -108,21 +106,5 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: gen_assets PICTURES_DIR RUN_DIR\n");
-    return 2;
-  }
-  // Builds run without a display, and often without a session's runtime folder.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir runtime;
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-  QGuiApplication app(argc, argv);
-  try {
-    Run(argv[1], argv[2]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "gen_assets: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return gen::RunHeadless(argc, argv, 3, "gen_assets PICTURES_DIR RUN_DIR", [&] { Run(argv[1], argv[2]); });
 }

@@ -1,0 +1,591 @@
+// The manual, section by section. Facts that the game's data decides (zone names, tables, ball
+// counts, colours) are read from the zone layouts; the rest is written here in the game's voice.
+#include "page.h"
+
+#include <string>
+#include <string_view>
+
+#include "assets/gen/looks.h"
+#include "html.h"
+
+namespace manual {
+namespace {
+
+using gen::kLevelsPerZone;
+using gen::kZoneCount;
+
+constexpr const char* kStyle = R"(
+* { box-sizing: border-box; }
+html { background: #0b1f1b; }
+body {
+  margin: 0; color: #ebe5d2;
+  font: 17px/1.65 "DejaVu Sans", "Segoe UI", Verdana, sans-serif;
+  background: #0b1f1b linear-gradient(180deg, #143a32 0, #0b1f1b 1100px) no-repeat;
+}
+.page { max-width: 920px; margin: 0 auto; padding: 28px 22px 40px; }
+header.title {
+  display: flex; gap: 30px; align-items: center; padding: 24px;
+  border-radius: 16px; border: 1px solid rgba(240, 200, 110, 0.45);
+  background: linear-gradient(135deg, #1d4c42, #0f2e28);
+  box-shadow: 0 12px 32px rgba(0, 0, 0, 0.5);
+}
+header.title img { flex: none; border-radius: 10px; border: 2px solid #c4902f;
+  box-shadow: 0 6px 16px rgba(0, 0, 0, 0.6); max-width: 100%; height: auto; }
+h1, h2, h3 { font-family: "DejaVu Serif", Georgia, "Times New Roman", serif; }
+h1 { margin: 0; font-size: 54px; line-height: 1.05; color: #f7dc8e;
+  text-shadow: 0 3px 0 #5a3508, 0 6px 14px rgba(0, 0, 0, 0.6); }
+.kicker { margin: 0 0 6px; font-size: 13px; letter-spacing: 4px; text-transform: uppercase; color: #f0c86e; }
+.lead { margin: 12px 0 0; font-size: 19px; color: #f4eedb; }
+.version { margin: 10px 0 0; font-size: 14px; color: #b9b096; }
+nav.contents { margin: 28px 0; padding: 16px 30px 18px; border-radius: 14px;
+  background: rgba(0, 0, 0, 0.22); border: 1px solid rgba(240, 200, 110, 0.25); }
+nav.contents h2 { margin: 6px 0 8px; font-size: 22px; border: none; padding: 0; }
+nav.contents ol { columns: 2; column-gap: 40px; margin: 0; padding-left: 24px; max-width: none; }
+nav.contents li { margin: 0; padding: 3px 0; break-inside: avoid; }
+nav.contents a { color: #f4e2ad; text-decoration: none; border-bottom: 1px dotted rgba(240, 200, 110, 0.6); }
+nav.contents a:hover { color: #fff; }
+section { margin: 30px 0; padding: 6px 36px 26px; border-radius: 16px;
+  background: rgba(22, 62, 54, 0.72); border: 1px solid rgba(240, 200, 110, 0.28);
+  box-shadow: 0 8px 24px rgba(0, 0, 0, 0.35); }
+h2 { margin: 22px 0 12px; padding-bottom: 8px; font-size: 31px; color: #f0c86e;
+  border-bottom: 1px solid rgba(240, 200, 110, 0.35); }
+h2 .up { float: right; margin-top: 14px; font: 13px "DejaVu Sans", Verdana, sans-serif; color: #b9a777;
+  text-decoration: none; }
+h2 .up:hover { color: #f0c86e; }
+h2 .num { display: inline-block; min-width: 1.4em; font-size: 22px; color: #b88a34; }
+h3 { margin: 28px 0 6px; font-size: 21px; color: #f6e3b0; }
+p, ul, ol, dl { max-width: 70ch; }
+li { margin: 4px 0; }
+a { color: #f0c86e; }
+strong { color: #fff4d6; }
+em { color: #f6ecd0; }
+figure { margin: 24px 0; text-align: center; }
+figure img { max-width: 100%; height: auto; border-radius: 8px; border: 2px solid #a9782a;
+  box-shadow: 0 6px 18px rgba(0, 0, 0, 0.55); }
+figcaption { max-width: 66ch; margin: 10px auto 0; font-size: 15px; line-height: 1.5;
+  font-style: italic; color: #cfc7ad; }
+.side { display: flex; gap: 28px; align-items: flex-start; margin: 22px 0; }
+.side figure { flex: none; max-width: 45%; margin: 4px 0; }
+.side div p:first-child { margin-top: 0; }
+.ui { font-weight: bold; color: #fff; white-space: nowrap; background: rgba(0, 0, 0, 0.32);
+  padding: 1px 6px; border-radius: 4px; }
+.caption { font-weight: bold; color: #c0c0c0; background: #101000; padding: 1px 6px;
+  font-size: 15px; letter-spacing: 0.5px; white-space: nowrap; }
+kbd { font: bold 14px "DejaVu Sans Mono", Consolas, monospace; color: #2a1b05; white-space: nowrap;
+  background: linear-gradient(#fff6dc, #e2cd96); border: 1px solid #8a6a2a; border-bottom-width: 3px;
+  border-radius: 5px; padding: 0 7px; }
+code { font: 15px "DejaVu Sans Mono", Consolas, monospace; color: #f7ecc8; background: rgba(0, 0, 0, 0.35);
+  padding: 1px 6px; border-radius: 4px; }
+.box { margin: 20px 0; padding: 10px 22px; border-left: 4px solid #f0c86e; border-radius: 0 12px 12px 0;
+  background: rgba(0, 0, 0, 0.26); }
+.box h3 { margin-top: 10px; }
+table { width: 100%; margin: 16px 0; border-collapse: collapse; }
+th, td { padding: 8px 12px; text-align: left; vertical-align: top;
+  border-bottom: 1px solid rgba(240, 200, 110, 0.2); }
+th { color: #f0c86e; }
+td.key, td.item { white-space: nowrap; }
+.zones { display: grid; grid-template-columns: 1fr 1fr; gap: 22px; margin: 22px 0 8px; }
+.zone { display: flex; flex-direction: column; padding: 12px 14px 8px; border-radius: 12px;
+  background: rgba(0, 0, 0, 0.25);
+  border: 1px solid rgba(240, 200, 110, 0.22); }
+.zone img.view { display: block; width: 100%; height: auto; border-radius: 6px;
+  box-shadow: 0 4px 12px rgba(0, 0, 0, 0.5); }
+.zone h3 { margin: 12px 0 0; }
+.zone .sub { margin: 0; font-size: 13px; letter-spacing: 3px; text-transform: uppercase; color: #c9a55c; }
+.zone p { margin: 6px 0; font-size: 15px; line-height: 1.5; }
+.zone table { margin: auto 0 4px; font-size: 15px; }
+.zone .teams { margin: 4px 0 10px; }
+.zone th, .zone td { padding: 4px 8px; text-align: center; }
+.zone th:first-child { text-align: left; }
+.teams { display: flex; align-items: center; gap: 6px; font-size: 14px; color: #cfc7ad; }
+.teams img { width: 26px; height: 26px; }
+.legend { display: grid; grid-template-columns: auto 1fr; gap: 10px 18px; align-items: center; margin: 18px 0; }
+.legend img { width: 40px; height: 40px; border-radius: 6px; }
+.badges { display: flex; justify-content: center; gap: 26px; flex-wrap: wrap; margin: 22px 0; }
+.badges figure { margin: 0; }
+.badges img { border-radius: 10px; }
+footer { margin-top: 34px; text-align: center; font-size: 14px; color: #a99f83; }
+@media (max-width: 760px) {
+  header.title, .side { flex-direction: column; }
+  .zones { grid-template-columns: 1fr; }
+  nav.contents ol { columns: 1; }
+  section { padding: 4px 18px 18px; }
+}
+)";
+
+std::string Number(int n) {
+  static const char* const kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight"};
+  return n >= 0 && n < int(std::size(kWords)) ? kWords[n] : std::to_string(n);
+}
+
+std::string Plural(int n, std::string_view one, std::string_view many) {
+  return Number(n) + " " + std::string(n == 1 ? one : many);
+}
+
+struct SurfaceText {
+  const char* material;  // what the table is made of
+  const char* mood;      // a line of atmosphere; it says nothing about play, which is the same on all
+};
+
+SurfaceText TextOf(gen::Surface s) {
+  switch (s) {
+    case gen::Surface::kFelt:
+      return {"green baize", "Where every player starts: the quiet table in the club room."};
+    case gen::Surface::kOak:
+      return {"polished oak boards", "Worn boards and brass fittings in the back room of the tavern."};
+    case gen::Surface::kMarble:
+      return {"veined white marble", "Cool stone and grey granite under a high roof."};
+    case gen::Surface::kIce:
+      return {"clear blue ice", "Out on the frozen lake, with snow heaped up where the wind left it."};
+    case gen::Surface::kSandstone:
+      return {"sun-warmed sandstone tiles", "A temple court in the noon sun, ringed by squat pillars."};
+    case gen::Surface::kBasalt:
+      return {"cracked black basalt with embers in the seams",
+              "The last zone, and the hottest: black rock, glowing cracks, holes everywhere."};
+  }
+  return {"", ""};
+}
+
+std::pair<const char*, const char*> BumperWords(gen::BumperStyle b) {
+  switch (b) {
+    case gen::BumperStyle::kBrassStud:
+      return {"brass stud", "brass studs"};
+    case gen::BumperStyle::kGranitePillar:
+      return {"granite pillar", "granite pillars"};
+    case gen::BumperStyle::kSnowBoulder:
+      return {"snow boulder", "snow boulders"};
+    case gen::BumperStyle::kSandstonePillar:
+      return {"sandstone pillar", "sandstone pillars"};
+    case gen::BumperStyle::kObsidianDome:
+      return {"obsidian dome", "obsidian domes"};
+  }
+  return {"bumper", "bumpers"};
+}
+
+std::string Ui(std::string_view caption) { return "<span class=\"ui\">" + Escape(caption) + "</span>"; }
+
+std::string Heading(int index) {
+  const Section& s = kSections[index];
+  return "<h2><span class=\"num\">" + std::to_string(index + 1) + "</span>" + Escape(s.title) +
+         "<a class=\"up\" href=\"#contents\">contents ↑</a></h2>\n";
+}
+
+std::string Open(int index) {
+  return "<section id=\"" + std::string(kSections[index].id) + "\">\n" + Heading(index);
+}
+
+std::string Figure(const QImage& image, Encoding encoding, std::string_view alt, std::string_view caption) {
+  return "<figure>" + Img(Embed(image, encoding), alt) + "\n<figcaption>" + std::string(caption) +
+         "</figcaption></figure>\n";
+}
+
+std::string Header(const Pictures& p) {
+  return "<header class=\"title\">" +
+         Img(Embed(p.title, Encoding::kJpeg),
+             "Blue and red balls on green baize beside a hole with a red ball sunk in it") +
+         R"(
+<div>
+<p class="kicker">The player’s manual</p>
+<h1>Tarnwick</h1>
+<p class="lead">Two teams of balls, a table of holes and bumpers, and a sling in your hand.
+Sink every ball of the other side before it sinks yours.</p>
+<p class="version">Version )" TARNWICK_VERSION R"(</p>
+</div>
+</header>
+)";
+}
+
+std::string Contents() {
+  std::string out = "<nav class=\"contents\" id=\"contents\">\n<h2>Contents</h2>\n<ol>\n";
+  for (const Section& s : kSections)
+    out += "<li><a href=\"#" + std::string(s.id) + "\">" + Escape(s.title) + "</a></li>\n";
+  return out + "</ol>\n</nav>\n";
+}
+
+std::string Game() {
+  const auto& zones = gen::Zones();
+  return Open(0) + R"(<p>Tarnwick is played on a table seen from above. Two teams of round balls lie on
+it, one colour each: one team is yours, the other the computer’s. Around them wait the
+<strong>holes</strong>, which swallow any ball that rolls into them, and on most tables the
+<strong>bumpers</strong>, round posts that balls bounce off without losing any speed.</p>
+<p>You and the computer take <strong>turns</strong>. Whoever has the turn takes one of their own balls,
+pulls it back like a stone in a sling and lets it fly. Balls slide, slow down, knock each other
+about, bounce off the cushions and the bumpers, and drop into holes. Every ball is the same size
+and weight, so a ball that strikes another square on gives it all its speed.</p>
+<p><strong>The goal:</strong> sink every ball of the other side. You win the level when the
+computer’s last ball drops; you lose it when your own last ball does.</p>
+<p>There are <strong>18 levels</strong> in <strong>six zones</strong> of three levels each. Each zone
+has its own table, from )" +
+         Escape(zones[0].name) + " to " + Escape(zones[kZoneCount - 1].name) +
+         R"(, and each level of a zone puts more balls on it than the one before. Win a level and the
+next one opens.</p>
+<div class="box">
+<h3>Your first game in four steps</h3>
+<ol>
+<li>On the level-select screen, click the first level button of )" +
+         Escape(zones[0].name) + R"(, top left.</li>
+<li>Watch the balls settle.</li>
+<li>Press on any ball, pull the mouse back and let go. The colour you shot is yours now.</li>
+<li>Keep going until every ball of the other colour has dropped.</li>
+</ol>
+</div>
+<h3>How a level begins</h3>
+<p>The balls are tossed onto the table and tumble about for a moment. While they settle the holes
+catch nothing: they turn balls away like bumpers. As soon as everything is still, the holes come
+alive and the first shot is yours.</p>
+<p>The game runs in a window of its own, 790 × 520 pixels below its menu bar, and needs a screen at
+least 800 pixels wide.</p>
+</section>
+)";
+}
+
+std::string Aiming(const Pictures& p) {
+  std::string out = Open(1);
+  out += R"(<p>When it is your turn the pointer turns into a hand over every ball you may take. Then:</p>
+<ol>
+<li><strong>Press</strong> the left mouse button on one of your balls. A small mark appears on its
+centre: that ball is chosen.</li>
+<li><strong>Pull back.</strong> Keep the button down and move the mouse away from the ball, to the side
+opposite where it should go. A dotted line appears: it starts at the pointer, runs through the
+ball’s centre and on across the table.</li>
+<li><strong>Let go.</strong> The ball flies from the pointer’s side through its own centre and on,
+the way the dots point.</li>
+</ol>
+)";
+  out +=
+      Figure(p.aiming, Encoding::kPng,
+             "The table of " + gen::Zones()[0].name +
+                 " with six blue and six red balls; a blue ball is marked and a dotted line runs from the "
+                 "pointer through it to the top cushion and back down",
+             "The opening shot on " + Escape(gen::Zones()[0].name) +
+                 ". The blue ball in the middle has been chosen and carries "
+                 "the small white mark; the pointer has been pulled back to the lower right. The dots run "
+                 "through the ball, up to the top cushion and back down across the mouth of the upper hole. "
+                 "Let go now and the ball sets off the same way.");
+  out += R"(<h3>Strength</h3>
+<p>The farther you pull, the harder the shot. Strength grows evenly with the length of the pull and
+reaches <strong>full strength at 150 pixels</strong>; pulling farther adds nothing. A gentle tap
+of a few dozen pixels nudges a ball into a hole close by. Cushions and bumpers take no speed from a
+ball, so a full-strength shot that meets nothing else runs about three times the length of the
+table before it stops.</p>
+<div class="side">
+)";
+  out += Figure(p.aiming_close, Encoding::kPng,
+                "Close-up of the chosen ball with its mark and the dots leading to it from the pointer",
+                "Close up, three times the size: the mark on the ball and single dots, three pixels "
+                "apart.");
+  out += R"(<div>
+<h3>The aim line</h3>
+<p>The line is made of single dots, <strong>three pixels apart</strong>, in the colour of the mark;
+each table has its own. Beyond the ball the line bounces off the cushions just as the ball will,
+so you can line up a shot off the cushion before you take it.</p>
+<p>A longer pull draws a longer line, up to 310 dots. Pull back very far and the line begins
+150 pixels short of the ball instead of at the pointer.</p>
+<p>The line knows only the cushions: it runs straight through balls, bumpers and holes. Where it
+passes closer than a ball’s width to another ball, your ball will strike that one, and from there
+the table decides.</p>
+</div>
+</div>
+<h3>Changing your mind</h3>
+<p>Let go <strong>on the ball or close to it</strong>, within a ball’s radius of its centre, and
+nothing happens: the shot is called off and you may choose again. Pressing the
+<strong>right mouse button</strong> while you aim calls it off as well.</p>
+<div class="box">
+<h3>The opening shot</h3>
+<p>At the start of every level the first shot is yours, and you may take a ball of
+<strong>either colour</strong>. Whichever colour you shoot becomes your side for the rest of the
+level; the other colour is the computer’s. Call the opening shot off and you are still free to
+choose.</p>
+</div>
+<h3>The computer’s turn</h3>
+<p>The computer plays with the same sling. When its turn comes it marks the ball it has chosen and
+shows its aim line for a second and a half before it shoots, so you can see what it is up to.</p>
+</section>
+)";
+  return out;
+}
+
+std::string Turns() {
+  return Open(2) + R"(<p>You always shoot first. After that, one rule decides who shoots next:</p>
+<div class="box">
+<p><strong>A side keeps the turn only while it sinks balls of the other side and none of its
+own.</strong></p>
+</div>
+<table>
+<tr><th>Your shot sank…</th><th>Who shoots next</th></tr>
+<tr><td>nothing at all</td><td>the computer</td></tr>
+<tr><td>one or more of the computer’s balls, none of yours</td><td>you, again</td></tr>
+<tr><td>one of your own balls, whatever else fell</td><td>the computer</td></tr>
+</table>
+<p>The same rule holds for the computer: as long as it sinks your balls and none of its own, it
+keeps shooting.</p>
+<h3>Winning, losing and the draw</h3>
+<ul>
+<li><strong>You win</strong> when the computer has no balls left and you still have at least one.</li>
+<li><strong>You lose</strong> when your last ball has gone while the computer still has balls, whoever
+sank it, even with your own shot.</li>
+<li><strong>A draw</strong> comes when the last balls of both sides drop in the same shot.</li>
+</ul>
+<p>A drawn level is played again as a <strong>duel: two balls a side</strong> on the same table.
+Click the result picture to start it. Choose the level on the level-select screen instead and it
+starts with its usual number of balls.</p>
+<p>Sinking one of your own balls costs twice: the turn passes, and your side is one ball shorter.
+The result screen counts these <em>own goals</em>.</p>
+</section>
+)";
+}
+
+std::string Results(const Pictures& p) {
+  const auto& zone = gen::Zones()[0];
+  std::string out = Open(3);
+  out += R"(<p>When a level ends, the result picture appears over the table. Its headline says how the
+level went; the line at its foot says what a click on it will do. <strong>Click the picture</strong>
+to go on.</p>
+)";
+  out += Figure(p.result, Encoding::kJpeg,
+                "The result picture Victory over the table, with both sides' statistics and the line "
+                "START NEXT LEVEL",
+                "A won first level of " + Escape(zone.name) + ". You played blue: " +
+                    std::to_string(kSampleUser.strikes) + " strikes, " + std::to_string(kSampleUser.misses) +
+                    " of them misses; all " + std::to_string(kSampleUser.goals) + " red balls sunk, with " +
+                    Plural(kSampleUser.own_goals, "own goal", "own goals") + " on the way, and " +
+                    Plural(kSampleUser.doubles, "double", "doubles") +
+                    ". The last red ball still lies in the lower hole.");
+  out += R"(<table>
+<tr><th>The line at the foot</th><th>What happened, and what a click does</th></tr>
+<tr><td><span class="caption">START NEXT LEVEL</span></td><td>You won. The next level is open; a click starts it.</td></tr>
+<tr><td><span class="caption">START NEXT AREA</span></td><td>You won the third level of a zone. A click takes you on to the first level of the next zone.</td></tr>
+<tr><td><span class="caption">REPEAT LAST LEVEL</span></td><td>You lost. A click plays the same level again.</td></tr>
+<tr><td><span class="caption">START DUEL LEVEL</span></td><td>A draw. A click plays the level again as a duel, two balls a side.</td></tr>
+<tr><td><span class="caption">OOPS! GAME OVER!</span></td><td>You have won the last level of the last zone: there is nothing left to open. The picture takes no click; choose )" +
+         Ui("Menu") + R"( to return to the level-select screen.</td></tr>
+</table>
+<h3>The statistics</h3>
+<p>Both sides’ figures stand in two columns: <strong>yours on the left</strong>, the computer’s on the
+right, each written in its side’s colour.</p>
+<table>
+<tr><th>Line</th><th>What it counts</th></tr>
+<tr><td><strong>Strikes</strong></td><td>Shots taken.</td></tr>
+<tr><td><strong>Misses</strong></td><td>Shots that sank none of the other side’s balls. A shot that sank only a ball of your own is a miss too.</td></tr>
+<tr><td><strong>Goals</strong></td><td>Two numbers. Before the colon, the other side’s balls you sank, written in <em>their</em> colour. After the colon, your own goals: balls of your own side that your shots sent into a hole.</td></tr>
+<tr><td><strong>Double</strong></td><td>Shots that sank exactly two of the other side’s balls.</td></tr>
+<tr><td><strong>Triple</strong></td><td>Shots that sank three or more of them.</td></tr>
+</table>
+<p>A shot that sinks exactly one of the other side’s balls is neither a miss nor a double: it simply
+adds one to your goals. A shot that sinks two of theirs and one of yours counts a double, two goals
+and an own goal, and still hands over the turn.</p>
+</section>
+)";
+  return out;
+}
+
+std::string ZoneCard(int z, const Pictures& p) {
+  const gen::Zone& zone = gen::Zones()[z];
+  const gen::Look& look = gen::LookOf(zone.surface);
+  const int holes = int(zone.holes.size()), bumpers = int(zone.bumpers.size());
+  const auto [bumper_one, bumper_many] = BumperWords(look.bumper);
+  std::string layout =
+      "A table of " + std::string(TextOf(zone.surface).material) + " with " + Plural(holes, "hole", "holes") +
+      " and " + (bumpers == 0 ? std::string("no bumpers at all") : Plural(bumpers, bumper_one, bumper_many)) +
+      ".";
+  const int first = z * kLevelsPerZone + 1;
+  std::string out = "<div class=\"zone\" id=\"zone-" + std::to_string(z + 1) + "\">\n";
+  out += Img(Embed(p.zone_views[z], Encoding::kJpeg), "The table of " + zone.name, "view") + "\n";
+  out += "<h3>" + Escape(zone.name) + "</h3>\n";
+  out += "<p class=\"sub\">Zone " + std::to_string(z + 1) + " · levels " + std::to_string(first) + " to " +
+         std::to_string(first + kLevelsPerZone - 1) + "</p>\n";
+  out += "<p>" + Escape(TextOf(zone.surface).mood) + " " + Escape(layout) + "</p>\n";
+  out += "<div class=\"teams\">" +
+         Img(Embed(p.zone_balls[z][0], Encoding::kPng), "A ball of the first team") +
+         Img(Embed(p.zone_balls[z][1], Encoding::kPng), "A ball of the second team") +
+         " the two teams’ colours</div>\n";
+  out += "<table>\n<tr><th>Level</th>";
+  for (int k = 0; k < kLevelsPerZone; ++k) out += "<th>" + std::to_string(first + k) + "</th>";
+  out += "</tr>\n<tr class=\"balls\"><th>Balls a side</th>";
+  for (int k = 0; k < kLevelsPerZone; ++k) out += "<td>" + std::to_string(zone.balls_per_team[k]) + "</td>";
+  out += "</tr>\n</table>\n</div>\n";
+  return out;
+}
+
+std::string Zones(const Pictures& p) {
+  std::string out = Open(4);
+  out += R"(<p>Every zone is a table of its own, with its own surface, holes, bumpers and ball colours.
+Its three levels share the table and put more balls on it each time. The balls are scattered
+afresh whenever a level starts, so no two games are alike.</p>
+<div class="zones">
+)";
+  for (int z = 0; z < kZoneCount; ++z) out += ZoneCard(z, p);
+  out += R"(</div>
+</section>
+)";
+  return out;
+}
+
+std::string Levels(const Pictures& p) {
+  std::string out = Open(5);
+  out += R"(<p>The game opens on the level-select screen. The six zones sit on it as cards in two rows of
+three. Each card shows its table, its name and the number of balls a side on its three levels,
+and carries three level buttons along its top edge, the zone’s first level on the left.</p>
+)";
+  out += Figure(p.level_select, Encoding::kJpeg,
+                "The level-select screen: six zone cards with level buttons, the title and the difficulty "
+                "badge showing Normal",
+                "Five levels open on Normal: the three of " + Escape(gen::Zones()[0].name) + " and two of " +
+                    Escape(gen::Zones()[1].name) + ". The second button of " + Escape(gen::Zones()[1].name) +
+                    " is the current level, caught as it blinks; the rest are still locked.");
+  out += "<div class=\"legend\">\n";
+  out += Img(Embed(p.buttons[0], Encoding::kPng), "An unlocked level button") +
+         "<div><strong>Open.</strong> The pointer becomes a hand over it; click to start the level.</div>\n";
+  out += Img(Embed(p.buttons[1], Encoding::kPng), "A locked level button") +
+         "<div><strong>Locked.</strong> Win the level before it to open it.</div>\n";
+  out += Img(Embed(p.buttons[2], Encoding::kPng), "The highlighted button of the current level") +
+         "<div><strong>Current.</strong> The button of the current level blinks, turning to this picture and "
+         "back. When the game starts, and whenever you change the difficulty, it is the highest level you "
+         "have opened; otherwise it is the level you are playing or, after a win, the next one.</div>\n";
+  out += "</div>\n";
+  out += R"(<p>A level chosen here always starts with its zone’s full number of balls, even just after a
+draw.</p>
+<h3>The difficulty badge</h3>
+<p>The badge on the right shows the difficulty you are playing. <strong>Click it</strong> to change:
+Easy, Normal, Hard, and round to Easy again.</p>
+<div class="badges">
+)";
+  const char* names[3] = {"Easy", "Normal", "Hard"};
+  for (int d = 0; d < 3; ++d)
+    out += "<figure>" +
+           Img(Embed(p.badges[d], Encoding::kJpeg), std::string("The difficulty badge showing ") + names[d]) +
+           "<figcaption>" + names[d] + "</figcaption></figure>\n";
+  out += R"(</div>
+<p><strong>Each difficulty keeps its own levels.</strong> Winning on Hard opens levels on Hard only.
+When you change the difficulty the buttons show how far you have come on the new one, and the
+blinking button moves to its highest open level. A level you left with )" +
+         Ui("Menu") + R"( is given up when you change the difficulty.</p>
+<h3>Music</h3>
+<p>While the level-select screen is up, a tune plays. It pauses while you play a level and carries on
+from where it stopped when you come back. )" +
+         Ui("Options") + " › " + Ui("Sounds") + R"( switches it off along with every other sound.</p>
+</section>
+)";
+  return out;
+}
+
+std::string Difficulty() {
+  return Open(6) +
+         R"(<p>The computer thinks the same way on every difficulty. It looks for one of your balls that it
+can sink, straight into a hole or off one cushion, and will drive it there with one of its own
+balls, even through one or two more of yours standing in between. When it finds nothing to sink it
+goes on the attack and knocks into one of your balls. What the difficulty changes is how
+<strong>steady its hand</strong> is:</p>
+<table>
+<tr><th>Difficulty</th><th>How the computer aims</th></tr>
+<tr><td><strong>Easy</strong></td><td>Its pull wanders by up to about seven pixels each way. Enough to miss a fine cut, and it often does.</td></tr>
+<tr><td><strong>Normal</strong></td><td>Its pull wanders by up to about three pixels each way. Most of its shots go where it meant them.</td></tr>
+<tr><td><strong>Hard</strong></td><td>It aims exactly. Whatever it has planned, it plays.</td></tr>
+</table>
+<p>A new player starts on Normal. The difficulty you choose is remembered for your next game.</p>
+</section>
+)";
+}
+
+std::string Menus() {
+  return Open(7) + R"(<p>The menu bar above the table holds everything else.</p>
+<table>
+<tr><th>Menu item</th><th>Key</th><th>What it does</th></tr>
+<tr><td class="item">)" +
+         Ui("Continue") +
+         R"(</td><td class="key"><kbd>Esc</kbd></td><td>Back to the level you left with Menu, exactly where it stopped, even with balls still rolling. It can be chosen only while a level is waiting.</td></tr>
+<tr><td class="item">)" +
+         Ui("Menu") +
+         R"(</td><td class="key"><kbd>Esc</kbd></td><td>Leaves the level for the level-select screen. The level waits, frozen, until you choose Continue or start another level.</td></tr>
+<tr><td class="item">)" +
+         Ui("Options") + " › " + Ui("Sounds") +
+         R"(</td><td class="key"></td><td>Sounds and music on (ticked) or off. The game remembers your choice.</td></tr>
+<tr><td class="item">)" +
+         Ui("Help") + " › " + Ui("Manual") +
+         R"(</td><td class="key"><kbd>F1</kbd></td><td>Opens this manual in your web browser.</td></tr>
+<tr><td class="item">)" +
+         Ui("Help") + " › " + Ui("WWW Home page") +
+         R"(</td><td class="key"></td><td>Opens the Tarnwick home page in your web browser.</td></tr>
+<tr><td class="item">)" +
+         Ui("Help") + " › " + Ui("About") +
+         R"(</td><td class="key"></td><td>Shows the game’s name and version. Close it with Ok.</td></tr>
+</table>
+<p>The manual and the home page open beside the game; the game does not pause for them. After a
+level has ended, )" +
+         Ui("Menu") + " still takes you to the level-select screen, but " + Ui("Continue") +
+         R"( stays grey: a finished level cannot be resumed.</p>
+<h3>The mouse</h3>
+<table>
+<tr><th>Where</th><th>What to do</th></tr>
+<tr><td>On one of your balls</td><td>Press the left button, pull back, let go to shoot. Let go on the ball, or press the right button, to call the shot off.</td></tr>
+<tr><td>On the result picture</td><td>Click to go on: next level, the same level again, or the duel.</td></tr>
+<tr><td>On the level-select screen</td><td>Click an open level button to play it; click the difficulty badge to change the difficulty.</td></tr>
+</table>
+<p>If your computer cannot play the game’s sounds, the game switches them off without a fuss and the
+Sounds item disappears until the next start.</p>
+</section>
+)";
+}
+
+std::string Progress() {
+  return Open(8) + R"(<p>Tarnwick remembers three things from one game to the next:</p>
+<ul>
+<li>how far you have come on each difficulty: the highest open level of Easy, of Normal and of
+Hard;</li>
+<li>the difficulty you played last;</li>
+<li>whether sounds are on.</li>
+</ul>
+<p>They are written when you <strong>close the game’s window</strong>. If the game is ended any other
+way, the levels opened in that run are not kept.</p>
+<table>
+<tr><th>On</th><th>Kept in</th></tr>
+<tr><td>Windows</td><td>the registry key <code>HKEY_CURRENT_USER\Software\Quillfen\Tarnwick</code></td></tr>
+<tr><td>Linux</td><td>the file <code>~/.config/Quillfen/Tarnwick.conf</code>, or <code>$XDG_CONFIG_HOME/Quillfen/Tarnwick.conf</code> when <code>XDG_CONFIG_HOME</code> is set</td></tr>
+</table>
+<p>The open levels are stored in a coded form, as pairs of numbers that must agree with each other.
+Editing them by hand only sends that difficulty back to its first level.</p>
+<div class="box">
+<h3>Starting afresh</h3>
+<p>Close the game and delete the registry key (on Windows) or the file (on Linux). The next game
+starts on Normal, with sounds on and only the first level open on every difficulty.</p>
+</div>
+<h3>Files beside the game</h3>
+<p>The game reads a few files from the folder it is started in: the zone files
+<code>sclzone1 code</code> to <code>sclzone5 code</code>, which hold the tables of zones 2 to 6
+()" + Escape(gen::Zones()[0].name) +
+         R"( is built into the game itself); the menu music <code>sndMenu.mid</code>; and this
+manual, <code>manual.html</code>. Without the zone files the game cannot start; without the music
+the level-select screen is quiet.</p>
+</section>
+)";
+}
+
+}  // namespace
+
+std::string Page(const Pictures& p) {
+  std::string out = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8" />
+<meta name="viewport" content="width=device-width, initial-scale=1" />
+<title>Tarnwick – the player’s manual</title>
+<style>)";
+  out += kStyle;
+  out += "</style>\n</head>\n<body>\n<div class=\"page\">\n";
+  out += Header(p);
+  out += Contents();
+  out += "<main>\n";
+  out += Game();
+  out += Aiming(p);
+  out += Turns();
+  out += Results(p);
+  out += Zones(p);
+  out += Levels(p);
+  out += Difficulty();
+  out += Menus();
+  out += Progress();
+  out += "</main>\n<footer>Tarnwick " TARNWICK_VERSION " · Quillfen</footer>\n</div>\n</body>\n</html>\n";
+  return out;
+}
+
+}  // namespace manual
