@@ -7,33 +7,29 @@ namespace {
 
 // The motif: tonic, third, fifth, third, long-short long-short.
 Line Motif() { return ParseLine("0/2 2/1 4/2 2/1"); }
-Line RunDown(int from) {
+// A bar of running eighths along the scale from `from`, `direction` 1 up or -1 down.
+Line Run(int from, int direction) {
   Line run;
-  for (int k = 0; k < kEighthsPerBar; ++k) run.push_back({from - k, 0, 1});
-  return run;
-}
-Line RunUp(int from) {
-  Line run;
-  for (int k = 0; k < kEighthsPerBar; ++k) run.push_back({from + k, 0, 1});
+  for (int k = 0; k < kEighthsPerBar; ++k) run.push_back({from + direction * k, 0, 1});
   return run;
 }
 
-// The first eight bars, up to the last bar which each use ends in its own way.
+// The tune's first seven bars; each use ends the eighth bar in its own way.
 Line FirstSevenBars() {
   return Join({Motif(), ParseLine("3/2 5/1 4/2 2/1"), ParseLine("0/1 1/1 2/1 4/1 2/1 0/1"),
                ParseLine("1/2 -1/1 -3/3"),                // open, on the dominant
-               Motif(), Shift(Motif(), 3), RunDown(6)});  // answered, reaching higher
+               Motif(), Shift(Motif(), 3), Run(6, -1)});  // answered, reaching higher
 }
 
-// The closing answer: the motif turned downwards, then a cadence.
+// The closing answer: falling thirds, then the cadence.
 Line ClosingAnswer() { return Join({ParseLine("5/2 3/1 5/1 4/1 3/1"), ParseLine("4/1 3/1 2/1 1/2 -1/1")}); }
 
 }  // namespace
 
 Line MainTheme(bool lead_on) {
-  return Join({FirstSevenBars(), ParseLine("0/3 2/1 3/1 4/1"), Shift(Motif(), 5), Shift(Motif(), 4),
-               Shift(Motif(), 3), RunUp(1),  // sequence down
-               ParseLine("7/2 4/1 2/2 0/1"), ClosingAnswer(),
+  const Line sequence = Join({Shift(Motif(), 5), Shift(Motif(), 4), Shift(Motif(), 3), Run(1, 1)});
+  const Line upside_down = ParseLine("7/2 4/1 2/2 0/1");
+  return Join({FirstSevenBars(), ParseLine("0/3 2/1 3/1 4/1"), sequence, upside_down, ClosingAnswer(),
                ParseLine(lead_on ? "0/3 2/1 3/1 3#/1" : "0/3 r/3")});
 }
 
