@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <fstream>
 #include <stdexcept>
 
 namespace gen {
@@ -15,15 +14,6 @@ constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kPaletteEntries = 256;
 constexpr int kJpegQuality = 93;
-
-void Put16(Bytes& out, uint32_t v) {
-  out.push_back(uint8_t(v));
-  out.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes& out, uint32_t v) {
-  Put16(out, v & 0xffff);
-  Put16(out, v >> 16);
-}
 
 int RowStride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
 
@@ -96,12 +86,6 @@ Bytes Jpeg(const QImage& image) {
   return Encode(image.convertToFormat(QImage::Format_RGB32), "jpeg", kJpegQuality);
 }
 Bytes Png(const QImage& image) { return Encode(image, "png", -1); }
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!f) throw std::runtime_error("cannot write " + path);
-}
 
 QImage DecodeChecked(const Bytes& bytes, const char* format, int width, int height, const std::string& what) {
   QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));

@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "bytes.h"
 #include "raster.h"
 
 namespace gen {
-
-using Bytes = std::vector<uint8_t>;
 
 Bytes Bmp24(const Canvas& canvas);
 // An 8-bit palette bitmap of a grey ramp: each value is both index and grey level.
 Bytes Bmp8(const std::vector<uint8_t>& grey, int width, int height);
 Bytes Jpeg(const QImage& image);
 Bytes Png(const QImage& image);
-
-void WriteFile(const std::string& path, const Bytes& bytes);
 
 // Decodes a picture file and throws unless it has the expected size.
 QImage DecodeChecked(const Bytes& bytes, const char* format, int width, int height, const std::string& what);
