@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -67,14 +68,18 @@ void MakeBuiltinZone(ZoneDef& z) {
 void ReadZoneFile(int n, ZoneDef& zone, ZonePictures& pictures) {
   if (zone.Loaded) return;
   const std::string name = ZoneFileName(n);
-  std::ifstream file(name, std::ios::binary);
-  if (file) file.seekg(0, std::ios::end);
-  const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
-  if (size < 0) throw platform::Exception("Cannot open file " + name);
-  // The whole file in one piece; no length inside it can ask for more than this.
+  // Only a regular file is a zone file: a folder of that name opens as a stream too, but claims a
+  // size it does not have.
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(name, error);
+  const uintmax_t size = regular ? std::filesystem::file_size(name, error) : 0;
+  std::ifstream file;
+  if (regular && !error) file.open(name, std::ios::binary);
+  if (!file.is_open()) throw platform::Exception("Cannot open file " + name);
+  // The whole file in one piece, never more than its real size; no length inside it can ask for
+  // more than this.
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  file.seekg(0);
-  file.read(reinterpret_cast<char*>(bytes.data()), size);
+  file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
   bytes.resize(static_cast<size_t>(file.gcount()));
   file.close();
   ByteStream stream{bytes, 0};

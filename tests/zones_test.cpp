@@ -179,6 +179,17 @@ TEST_F(Zones, hole_count_zero_gives_a_table_without_holes_and_trailing_bytes_cha
   EXPECT_EQ(state_->Zones[4].BallsPerTeam[2], 20);
 }
 
+TEST_F(Zones, a_folder_named_like_a_zone_file_counts_as_missing) {
+  std::filesystem::create_directory(ZoneFileName(1));
+  try {
+    Read(1);
+    FAIL() << "no error";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
+  }
+  EXPECT_FALSE(state_->Zones[1].Loaded);
+}
+
 TEST_F(Zones, generated_zone_files_read_back_whole) {
   const std::filesystem::path run_dir = TARNWICK_RUN_DIR;
   for (int n = 1; n < kZoneCount; ++n) {
