@@ -6,12 +6,11 @@
 
 namespace {
 constexpr int kWallPointSpacing = 40;
-constexpr float kWallInset = 20.0f;  // ball centres stay one radius from the table's edge
 }  // namespace
 
 void InitGame(GameState& state) {
   std::copy(std::begin(kZoneAnchors), std::end(kZoneAnchors), state.ZoneAnchors);
-  state.Table.Walls = {kWallInset, kWallInset, float(kTableWidth) - kWallInset, float(kTableHeight) - kWallInset};
+  state.Table.Walls = kTableWalls;
   MakeWallPoints(state);
 }
 

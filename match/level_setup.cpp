@@ -1,21 +1,11 @@
 #include "match/level_setup.h"
 
 #include "platform/error.h"
+#include "table/layout_grid.h"
 #include "table/table_objects.h"
 #include "table/zones.h"
 
 namespace {
-
-// The grid: cell points at (i * 40 + 2, j * 40 + 2) for 1 <= i < width / 40, 1 <= j < height / 40.
-constexpr int kCellSize = 40;
-constexpr int kCellOffset = 2;
-
-// Every random fraction here is (r mod 99 + base) / (r mod 999 + 199): numerator drawn first.
-constexpr int32_t kNumeratorSpread = 99;
-constexpr int32_t kDenominatorSpread = 999;
-constexpr int32_t kDenominatorBase = 199;
-constexpr int32_t kTestPointBase = 10;  // moves the tested point of a cell by 0.008 to 0.543
-constexpr int32_t kBallShiftBase = 1;   // moves a ball or its velocity by 0.0008 to 0.4975
 
 // A velocity component's integer term is 2 - r mod 5: -2 to 2, about equally likely.
 constexpr int32_t kSpeedTerms = 5;
@@ -43,10 +33,8 @@ bool Reaches(const RoundObject& o, float x, float y) {
 }  // namespace
 
 void CollectFreeCells(GameState& state, POrderList<HPos>& cells) {
-  const int nx = kTableWidth / kCellSize;
-  const int ny = kTableHeight / kCellSize;
-  for (int i = 1; i < nx; ++i) {
-    for (int j = 1; j < ny; ++j) {
+  for (int i = 1; i < kGridColumns; ++i) {
+    for (int j = 1; j < kGridRows; ++j) {
       const double fx = Fraction(state.Random, kTestPointBase);
       const double fy = Fraction(state.Random, kTestPointBase);
       const float cx = float(double(i * kCellSize + kCellOffset) + fx);

@@ -62,6 +62,9 @@ struct TWalls {
   float bottom = 0;
 };
 
+// Ball centres stay one ball radius (20) from the table picture's edges.
+constexpr TWalls kTableWalls = {20.0f, 20.0f, float(kTableWidth) - 20.0f, float(kTableHeight) - 20.0f};
+
 // One playing piece. Velocities are in pixels per substep.
 struct Ball {
   int32_t Team = 0;  // also the index of its picture in the image lists

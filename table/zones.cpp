@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "table/layout_grid.h"
 #include "table/table_objects.h"
 
 namespace {
@@ -34,6 +35,53 @@ void ReadField(ByteStream& stream, T* field, size_t size) {
   uint8_t bytes[64] = {};
   const size_t got = stream.Read(bytes, size);
   std::memcpy(field, bytes, got);
+}
+
+// A hole needs a capture circle (radius - 4) of at least one pixel.
+constexpr int32_t kMinHoleRadius = 5;
+constexpr int32_t kMinBumperRadius = 1;
+
+bool OnPicture(const HPos& c) { return c.x >= 0 && c.x < kTableWidth && c.y >= 0 && c.y < kTableHeight; }
+
+// The squared distance from (x, y) to the nearest point of [left, right] x [top, bottom].
+double Distance2ToBox(double x, double y, double left, double top, double right, double bottom) {
+  const double dx = x < left ? left - x : x > right ? x - right : 0;
+  const double dy = y < top ? top - y : y > bottom ? y - bottom : 0;
+  return dx * dx + dy * dy;
+}
+
+// Whether a ball centre within the walls can come inside the hole's capture circle.
+bool CaptureReachesTable(const HPos& c, int32_t radius) {
+  const double capture = double(radius) - 4.0;
+  const TWalls& w = kTableWalls;
+  return Distance2ToBox(c.x, c.y, w.left, w.top, w.right, w.bottom) < capture * capture;
+}
+
+// The grid cells that are free for a ball during the settle phase whatever fractions move their
+// tested point: the whole square those points can fill lies within the walls and out of reach of
+// every hole and bumper (a hair of margin keeps single-precision rounding on the safe side).
+int32_t SafeCellCount(const ZoneDef& z) {
+  constexpr double kMargin = 1e-3;
+  const double low = SmallestFraction(kTestPointBase) - kMargin;
+  const double high = LargestFraction(kTestPointBase) + kMargin;
+  const TWalls& w = kTableWalls;
+  int32_t free = 0;
+  for (int i = 1; i < kGridColumns; ++i) {
+    for (int j = 1; j < kGridRows; ++j) {
+      const double left = i * kCellSize + kCellOffset + low, right = i * kCellSize + kCellOffset + high;
+      const double top = j * kCellSize + kCellOffset + low, bottom = j * kCellSize + kCellOffset + high;
+      bool safe = left >= w.left && right <= w.right && top >= w.top && bottom <= w.bottom;
+      auto clear_of = [&](const HPos& c, int32_t radius) {
+        const double reach = double(radius) + kBallRadius;
+        return Distance2ToBox(c.x, c.y, left, top, right, bottom) >= reach * reach + kMargin;
+      };
+      for (int k = 0; safe && k < z.ZoneHoleCount; ++k) safe = clear_of(z.HoleCentre[k], z.HoleRadius[k]);
+      for (int k = 0; safe && k < z.ZoneBumperCount; ++k)
+        safe = clear_of(z.BumperCentre[k], z.BumperRadius[k]);
+      if (safe) ++free;
+    }
+  }
+  return free;
 }
 
 bool Sprite(const std::unique_ptr<Picture>& p) {
@@ -118,9 +166,9 @@ void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, ByteStream& stream) {
   zone.Loaded = true;
   pictures.Background = std::make_unique<Picture>();
   ReadPicture(stream, *pictures.Background, PictureFormat::Jpeg);
-  for (std::unique_ptr<Picture>* field : {&pictures.BallPicture[0], &pictures.BallPicture[1],
-                                          &pictures.InHolePicture[0], &pictures.InHolePicture[1],
-                                          &pictures.BallMask}) {
+  for (std::unique_ptr<Picture>* field :
+       {&pictures.BallPicture[0], &pictures.BallPicture[1], &pictures.InHolePicture[0],
+        &pictures.InHolePicture[1], &pictures.BallMask}) {
     *field = std::make_unique<Picture>();
     ReadPicture(stream, **field, PictureFormat::Bmp);
   }
@@ -147,6 +195,18 @@ std::string ZoneDamage(const ZoneDef& z) {
   for (int32_t n : z.BallsPerTeam) {
     if (n < 1 || n > kZoneMaxBallsPerTeam) return "a ball count is out of range";
   }
+  for (int k = 0; k < z.ZoneHoleCount; ++k) {
+    const HPos& c = z.HoleCentre[k];
+    if (!OnPicture(c)) return "a hole lies outside the table";
+    if (z.HoleRadius[k] < kMinHoleRadius) return "a hole is too small to take a ball";
+    if (!CaptureReachesTable(c, z.HoleRadius[k])) return "a hole lies where no ball can fall into it";
+  }
+  for (int k = 0; k < z.ZoneBumperCount; ++k) {
+    if (!OnPicture(z.BumperCentre[k])) return "a bumper lies outside the table";
+    if (z.BumperRadius[k] < kMinBumperRadius) return "a bumper's radius is below 1";
+  }
+  const int32_t most = *std::max_element(std::begin(z.BallsPerTeam), std::end(z.BallsPerTeam));
+  if (SafeCellCount(z) < 2 * most) return "its holes and bumpers leave too little room for its balls";
   return "";
 }
 

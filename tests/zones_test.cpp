@@ -32,6 +32,9 @@ QImage Solid(int w, int h, QRgb colour) {
 }
 
 // A sound zone file: 3 holes and 2 bumpers.
+// The most a zone may hold: 8 holes, 8 bumpers, 50 balls a side on its third level.
+assets::ZoneFileContent FullZone();
+
 assets::ZoneFileContent GoodZone() {
   assets::ZoneFileContent z;
   z.background = Encode(Solid(790, 520, qRgb(20, 90, 40)), "JPEG");
@@ -56,6 +59,17 @@ assets::ZoneFileContent GoodZone() {
   }
   z.bumper_count = 2;
   z.balls_per_team[0] = 5, z.balls_per_team[1] = 10, z.balls_per_team[2] = 20;
+  return z;
+}
+
+assets::ZoneFileContent FullZone() {
+  assets::ZoneFileContent z = GoodZone();
+  for (int k = 0; k < 8; ++k) {
+    z.hole_x[k] = 60 + 95 * k, z.hole_y[k] = k % 2 ? 60 : 460, z.hole_radius[k] = 12;
+    z.bumper_x[k] = 100 + 85 * k, z.bumper_y[k] = 260, z.bumper_radius[k] = 8;
+  }
+  z.hole_count = z.bumper_count = 8;
+  z.balls_per_team[2] = 50;
   return z;
 }
 
@@ -245,9 +259,21 @@ TEST_F(Zones, damaged_files_are_kept_as_read_and_their_levels_refused) {
       {"9 bumpers", [&](auto& b) { Poke(b, block + 208, 9); }, true, false},
       {"51 balls", [&](auto& b) { Poke(b, block + 220, 51); }, true, false},
       {"0 balls", [&](auto& b) { Poke(b, block + 212, 0); }, true, false},
-      {"8 holes and 8 bumpers, 50 balls",
-       [&](auto& b) { Poke(b, block + 108, 8), Poke(b, block + 208, 8), Poke(b, block + 220, 50); }, true,
+      {"8 holes and 8 bumpers, 50 balls", [&](auto& b) { b = assets::EncodeZoneFile(FullZone()); }, true,
        true},
+      // Values the reader takes but no level can be played with.
+      {"hole radius 4: no capture circle", [&](auto& b) { Poke(b, block + 76, 4); }, true, false},
+      {"hole radius 5 is the smallest", [&](auto& b) { Poke(b, block + 76, 5); }, true, true},
+      {"bumper radius 0", [&](auto& b) { Poke(b, block + 176, 0); }, true, false},
+      {"hole centre left of the picture", [&](auto& b) { Poke(b, block + 12, -1); }, true, false},
+      {"hole centre below the picture", [&](auto& b) { Poke(b, block + 16, 520); }, true, false},
+      {"bumper centre right of the picture", [&](auto& b) { Poke(b, block + 112, 790); }, true, false},
+      {"hole in a corner, out of every ball's reach",
+       [&](auto& b) { Poke(b, block + 12, 2), Poke(b, block + 16, 2), Poke(b, block + 76, 10); }, true,
+       false},
+      {"hole huge: no room for the balls", [&](auto& b) { Poke(b, block + 76, 100000); }, true, false},
+      {"bumpers fill the table: no room for 20 balls a side",
+       [&](auto& b) { Poke(b, block + 176, 260), Poke(b, block + 180, 260); }, true, false},
   };
   for (const Case& c : cases) {
     auto s = testing_support::MakeTable();

@@ -6,7 +6,7 @@
 
 namespace testing_support {
 
-constexpr TWalls kTestWalls = {20.0f, 20.0f, float(kTableWidth - 20), float(kTableHeight - 20)};
+constexpr TWalls kTestWalls = kTableWalls;
 
 inline Table PlainTable() {
   Table t;
