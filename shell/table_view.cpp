@@ -15,6 +15,10 @@ QImage View(const platform::Picture& p) {
                 QImage::Format_RGB32);
 }
 
+// Mouse positions arrive in device-independent pixels, fractions on a scaled screen; the table takes
+// whole pixels, truncated toward zero as every float the game turns into an integer.
+QPoint TablePixel(const QPointF& p) { return QPoint(int(p.x()), int(p.y())); }
+
 MouseButton ButtonOf(Qt::MouseButton b) {
   switch (b) {
     case Qt::LeftButton:
@@ -50,13 +54,13 @@ void TTableView::paintEvent(QPaintEvent*) {
 }
 
 void TTableView::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = TablePixel(e->position());
   RouteMouseDown(state_, ButtonOf(e->button()), p.x(), p.y());
   after_event_();
 }
 
 void TTableView::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = TablePixel(e->position());
   RouteMouseMove(state_, p.x(), p.y());
   after_event_();
 }

@@ -170,6 +170,24 @@ TEST_F(Window, closing_the_window_stores_the_difficulty_and_the_sound_switch) {
   EXPECT_FALSE(again.MSound->isChecked());
 }
 
+TEST_F(Window, mouse_positions_are_truncated_to_table_pixels_as_on_a_scaled_screen) {
+  TMainForm form;
+  form.show();
+  GameState& s = form.State();
+  // Level 0's button spans x 175 to 200 exclusive of both: 175.9 is still its left edge, 176.2 is on it.
+  struct Case {
+    double x;
+    int want_hover;
+  };
+  for (const Case& c : {Case{175.9, -1}, Case{176.2, 0}, Case{199.9, 0}, Case{200.4, -1}}) {
+    const QPointF at(c.x, 37.5);
+    QMouseEvent move(QEvent::MouseMove, at, form.AreaView()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form.AreaView(), &move);
+    EXPECT_EQ(s.HoverLevel, c.want_hover) << "x " << c.x;
+  }
+}
+
 TEST(ErrorBox, a_full_stop_is_added_when_the_last_character_sorts_after_it) {
   struct Case {
     const char* message;
