@@ -69,6 +69,10 @@ int HighestUnlockedLevel(const int32_t (&progress)[6], int32_t difficulty) {
   if (c1 % kModulus <= 0) return 0;
   const int32_t c2 = progress[d + 3] / kSecondFactor[d] - kSecondOffset[d];
   if (c2 != c1) return 0;
+  // The quotients alone let a hand edit smaller than a factor through: only the exact integers the
+  // game writes, from a code in the range it draws, count.
+  if (progress[d] % kFirstFactor[d] != 0 || progress[d + 3] % kSecondFactor[d] != 0) return 0;
+  if (c1 < kBase || c1 >= kBase + kModulus * kKRange) return 0;
   const int level = c1 % kModulus;
   return level < kLevelCount ? level : 0;
 }

@@ -116,6 +116,36 @@ TEST(Progress, a_win_moves_on_and_unlocks_only_at_the_highest_unlocked_level) {
   }
 }
 
+TEST(Progress, changing_one_integer_of_a_pair_by_hand_falls_back_to_level_0) {
+  for (int d = 0; d < 3; ++d) {
+    GameState s;
+    s.Random.Seed(uint32_t(30 + d));
+    Unlock(s, d, 9);
+    Unlock(s, (d + 1) % 3, 4);
+    ASSERT_EQ(HighestUnlockedLevel(s.Progress, d), 9);
+    for (int which : {d, d + 3}) {
+      for (int32_t delta = -60; delta <= 60; ++delta) {
+        if (delta == 0) continue;
+        int32_t edited[6];
+        std::copy(std::begin(s.Progress), std::end(s.Progress), edited);
+        edited[which] += delta;
+        EXPECT_EQ(HighestUnlockedLevel(edited, d), 0)
+            << "difficulty " << d << ", value " << which << " + " << delta;
+        EXPECT_EQ(HighestUnlockedLevel(edited, (d + 1) % 3), 4) << "the other difficulties keep their levels";
+      }
+    }
+  }
+}
+
+TEST(Progress, a_pair_that_agrees_but_lies_outside_the_codes_the_game_draws_reads_as_level_0) {
+  // Level 5 from a code below the base, and one above the drawn range, both exact multiples.
+  for (int32_t v : {5 + 23 * 999, 5 + 23 * 1050}) {
+    const int32_t pair[6] = {(v - 2203) * 11, 0, 0, 0, (v + 809) * 19, 0};
+    const int32_t normal[6] = {0, pair[0], 0, 0, pair[4], 0};
+    EXPECT_EQ(HighestUnlockedLevel(normal, 1), 0) << v;
+  }
+}
+
 TEST(Progress, the_last_level_cannot_be_unlocked_further) {
   GameState s;
   Unlock(s, 0, 17);
