@@ -19,6 +19,9 @@ void AreaImageMouseUp(GameState& state, MouseButton button);
 // Makes the first selectable ball under (x, y) SelectedBall, or none; returns whether it found one.
 bool PickBall(GameState& state, int32_t x, int32_t y);
 
+// The shot's strength, pixels per substep, for a drag of that length: 0.02 per pixel, at most 3.
+float ShotPower(float drag);
+
 // Distance from AimPoint to PressPoint; a release shoots only beyond the ball's radius.
 float DragLength(const GameState& state);
 bool DragIsShot(const GameState& state);

@@ -8,10 +8,15 @@
 namespace {
 
 // Strength in pixels per substep for each pixel of drag; 150 pixels or more give full strength.
-constexpr float kPowerPerPixel = 0.02f;
+constexpr double kPowerPerPixel = 0.02;
 constexpr float kMaxPower = 3.0f;
 
 }  // namespace
+
+float ShotPower(float drag) {
+  // The product is formed exactly and rounded once, not with 0.02 first rounded to a float.
+  return std::min(float(kPowerPerPixel * double(drag)), kMaxPower);
+}
 
 float DragLength(const GameState& state) {
   const float dx = state.PressPoint.x - state.AimPoint.x;
@@ -31,7 +36,7 @@ void Shoot(GameState& state) {
   if (d > 0) {
     const float ux = (state.PressPoint.x - state.AimPoint.x) / d;
     const float uy = (state.PressPoint.y - state.AimPoint.y) / d;
-    const float power = std::min(kPowerPerPixel * d, kMaxPower);
+    const float power = ShotPower(d);
     ball.VX = ux * power;
     ball.VY = uy * power;
     ball.Speed = power;

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-
 namespace {
 
 constexpr float kCaptureInset = 4.0f;   // a ball falls once its centre is this far inside the rim
 constexpr float kRimInset = 5.0f;       // target points lie this far inside the capture circle
-constexpr float kDiagonal = 0.707107f;  // the game's own value, not the exact root of one half
+constexpr double kDiagonal = 0.707107;  // the game's own value, not the exact root of one half
 constexpr float kSpriteHalf = 20.0f;    // half of the 40 x 40 sprite square
 
 }  // namespace
@@ -36,6 +35,9 @@ void SetRimPoint(RoundObject& o, int i, float px, float py, const TWalls& w) {
   }
 }
 
+// Formed exactly and rounded once, not with the constant first rounded to a float.
+float RimDiagonal(float h) { return float(double(h) * kDiagonal); }
+
 RoundObject MakeRoundObject(float x, float y, float radius, const TWalls& walls) {
   RoundObject o;
   o.X = x;
@@ -57,7 +59,7 @@ RoundObject MakeRoundObject(float x, float y, float radius, const TWalls& walls)
   SetRimPoint(o, 2, o.X, o.Y - h, walls);
   SetRimPoint(o, 3, o.X - h, o.Y, walls);
   SetRimPoint(o, 4, o.X, o.Y + h, walls);
-  const float g = h * kDiagonal;
+  const float g = RimDiagonal(h);
   SetRimPoint(o, 5, o.X + g, o.Y - g, walls);
   SetRimPoint(o, 6, o.X - g, o.Y - g, walls);
   SetRimPoint(o, 7, o.X - g, o.Y + g, walls);

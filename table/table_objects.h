@@ -13,6 +13,9 @@ Ball MakeBall(float x, float y, float vx, float vy, float mass, float radius, in
 // Builds a hole or bumper with every derived field; rim points beyond the walls become the centre.
 RoundObject MakeRoundObject(float x, float y, float radius, const TWalls& walls);
 
+// The offset of a diagonal rim point along each axis for rim radius h: h * 0.707107.
+float RimDiagonal(float h);
+
 // Stores rim point i (1 to 8), or the centre when the point lies beyond the walls.
 void SetRimPoint(RoundObject& object, int i, float px, float py, const TWalls& walls);
 

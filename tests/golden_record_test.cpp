@@ -282,7 +282,7 @@ struct LevelPlan {
 constexpr int kUnlocked = 15;
 constexpr LevelPlan kPlans[] = {
     {0, 9, 1, Style::Pot, Result::Won},   {2, 7, 0, Style::Pot, Result::Won},
-    {3, 21, 1, Style::Pot, Result::Draw}, {6, 10, 1, Style::OwnGoal, Result::Lost},
+    {3, 42, 1, Style::Pot, Result::Draw}, {6, 10, 1, Style::OwnGoal, Result::Lost},
     {9, 40, 0, Style::Pot, Result::Won},  {12, 5, 1, Style::Pot, Result::Won},
     {15, 2, 0, Style::Pot, Result::Won},
 };

@@ -1,8 +1,9 @@
 // The selection mark on the chosen ball, and the aim line: single dots 3 pixels apart along the
-// drag's major axis, from the mouse point (or 50 steps before the ball) through the ball's centre and on, reflected at the walls beyond it.
-// It is drawn pixel by pixel on the display picture, each pixel's colour saved first, so that
-// erasing in reverse order gives every pixel back its colour, also where the line crosses itself,
-// the mark or a ball. A mouse move costs at most 310 restores and 310 paints and allocates nothing.
+// drag's major axis, from the mouse point (or 50 steps before the ball) through the ball's centre and on,
+// reflected at the walls beyond it. It is drawn pixel by pixel on the display picture, each pixel's colour
+// saved first, so that erasing in reverse order gives every pixel back its colour, also where the line
+// crosses itself, the mark or a ball. A mouse move costs at most 310 restores and 310 paints and allocates
+// nothing.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +36,8 @@ bool OnPicture(const platform::Picture& p, int32_t x, int32_t y) {
 
 }  // namespace
 
+float AimSteps(float drag) { return drag / kAimStep; }
+
 void TView::DrawAimLine(const GameState& state) {
   TAimLineSave& save = AimLineSave;
   // Every caller has erased the previous line already, or there was none.
@@ -47,7 +50,7 @@ void TView::DrawAimLine(const GameState& state) {
   // Every operation is rounded to single precision on its own: the dots land on these pixels.
   float sx = dx / m * kAimStep;  // from the mouse point towards the ball
   float sy = dy / m * kAimStep;
-  const float t = m / kAimStep;  // steps from the mouse point to the ball's centre
+  const float t = AimSteps(m);  // steps from the mouse point to the ball's centre
   const float skip = t > kLeadSteps ? t - kLeadSteps : 0.0f;
   const float limit = std::min(kLineLengthFactor * t, float(kMaxAimDots));
 

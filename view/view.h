@@ -76,6 +76,10 @@ class TView : public TWindow {
   void DrawBall(const Ball& ball);
 };
 
+// The aim line's steps from the mouse point to the ball's centre for a drag of that length along its
+// major axis: one step is 3 pixels.
+float AimSteps(float drag);
+
 // InHoleTimer's event: restores every hole's square, draws the balls again and stops the timer.
 void InHoleTimerTimer(TView& view, const GameState& state);
 
