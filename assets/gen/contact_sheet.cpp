@@ -1,12 +1,16 @@
 // The contact sheet decodes every picture from the bytes that were written, so it shows exactly
-// what the game will load. Each table also gets a few balls and a ball in its first hole, drawn
-// the way the game draws them, to show how sprites sit on it.
+// what the game will load. Each table also gets balls in the open, against every wall and in its
+// first hole, and an aim line, drawn the way the game draws them, to show how they sit on it.
 #include "contact_sheet.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "balls.h"
+#include "contrast.h"
 #include "controls.h"
 #include "menu.h"
 
@@ -48,26 +52,80 @@ void Label(QPainter& p, int x, int y, const QString& text, bool dim = false) {
   p.drawText(x, y, text);
 }
 
+// Whether a ball centred at (x, y) would lie clear of the holes, the bumpers and the given balls.
+bool BallFits(const Zone& zone, const std::vector<QPoint>& balls, int x, int y) {
+  auto clear = [&](int cx, int cy, int reach) {
+    return float(cx - x) * float(cx - x) + float(cy - y) * float(cy - y) >= float(reach * reach);
+  };
+  for (const auto* list : {&zone.holes, &zone.bumpers})
+    for (const Circle& c : *list)
+      if (!clear(c.x, c.y, c.r + kBallRadius)) return false;
+  for (const QPoint& b : balls)
+    if (!clear(b.x(), b.y(), 2 * kBallRadius)) return false;
+  return true;
+}
+
+// The aim line as the game paints it for a drag shorter than 150 pixels: one dot every 3 pixels
+// along the drag's major axis, from the mouse point through the ball's centre and on, 7 dots for
+// every step of the drag, turned back by the walls past the ball.
+void AimLine(QImage& table, QPointF mouse, QPointF ball, QRgb colour) {
+  constexpr float kStep = 3.f, kDotsPerStep = 7.f, kMaxDots = 310.f;
+  const float dx = float(ball.x() - mouse.x()), dy = float(ball.y() - mouse.y());
+  const float major = std::max(std::fabs(dx), std::fabs(dy));
+  const float to_ball = major / kStep;
+  float sx = dx / major * kStep, sy = dy / major * kStep;
+  float x = float(mouse.x()), y = float(mouse.y());
+  const float low = kBallRadius, right = kTableWidth - kBallRadius, bottom = kTableHeight - kBallRadius;
+  for (int i = 1; float(i) <= std::min(kDotsPerStep * to_ball, kMaxDots); ++i) {
+    table.setPixel(int(x), int(y), colour);
+    if (float(i) > to_ball) {
+      if (x + sx > right || x + sx < low)
+        sx = -sx;
+      else if (y + sy > bottom || y + sy < low)
+        sy = -sy;
+    }
+    x += sx;
+    y += sy;
+  }
+}
+
+// The table with a ball in its first hole, balls on free cells along the bottom and middle rows,
+// a ball against each wall, and the ball nearest the middle aimed at, with its mark and the aim line.
 QImage TableWithBalls(const ZonePictures& zp, const Zone& zone) {
   QImage table = Decode(zp.table_jpeg);
   const QImage mask = Decode(zp.mask_bmp);
   const QImage ball[2] = {Decode(zp.ball_bmp[0]), Decode(zp.ball_bmp[1])};
   const QImage in_hole = Decode(zp.in_hole_bmp[1]);
   QPainter(&table).drawImage(zone.holes[0].x - kBallRadius, zone.holes[0].y - kBallRadius, in_hole);
-  // A few balls on free cells along the bottom and the middle rows, in both colours.
-  int placed = 0;
-  for (int j = 11; j >= 6 && placed < 8; j -= 5)
-    for (int i = 1; i <= 18 && placed < 8; i += 2) {
-      const int x = i * 40 + 2, y = j * 40 + 2;
-      bool free = true;
-      for (const auto* list : {&zone.holes, &zone.bumpers})
-        for (const Circle& c : *list)
-          if (float(c.x - x) * (c.x - x) + float(c.y - y) * (c.y - y) < float((c.r + 20) * (c.r + 20)))
-            free = false;
-      if (!free) continue;
-      DrawSprite(table, ball[placed % 2], mask, x - kBallRadius, y - kBallRadius);
-      ++placed;
+  std::vector<QPoint> balls;
+  for (int j = 11; j >= 6 && balls.size() < 8; j -= 5)
+    for (int i = 1; i <= 18 && balls.size() < 8; i += 2)
+      if (BallFits(zone, balls, i * 40 + 2, j * 40 + 2)) balls.emplace_back(i * 40 + 2, j * 40 + 2);
+  // Against the left, top, right and bottom walls, as near the middle of each as there is room.
+  const int low = kBallRadius, right = kTableWidth - kBallRadius, bottom = kTableHeight - kBallRadius;
+  const QPoint walls[4][2] = {
+      {{low, 150}, {0, 1}}, {{300, low}, {1, 0}}, {{right, 330}, {0, 1}}, {{520, bottom}, {1, 0}}};
+  for (const auto& [start, along] : walls)
+    for (int k = 0; k < 40; ++k) {
+      const QPoint p = start + along * (k % 2 ? -5 * (k + 1) : 5 * k);
+      if (BallFits(zone, balls, p.x(), p.y())) {
+        balls.push_back(p);
+        break;
+      }
     }
+  for (size_t k = 0; k < balls.size(); ++k)
+    DrawSprite(table, ball[k % 2], mask, balls[k].x() - kBallRadius, balls[k].y() - kBallRadius);
+  const QColor line(zone.line.r, zone.line.g, zone.line.b);
+  const QPoint middle(kTableWidth / 2, kTableHeight / 2);
+  const QPoint aimed = *std::min_element(balls.begin(), balls.end(), [&](QPoint a, QPoint b) {
+    return (a - middle).manhattanLength() < (b - middle).manhattanLength();
+  });
+  QPainter p(&table);
+  p.setPen(Qt::black);
+  p.setBrush(line);
+  p.drawEllipse(QRect(aimed.x() - 5, aimed.y() - 5, 10, 10));
+  p.end();
+  AimLine(table, QPointF(aimed) + QPointF(-70, 60), QPointF(aimed), line.rgb());
   return table;
 }
 
@@ -120,9 +178,11 @@ QImage ContactSheet(const std::map<std::string, Bytes>& pics,
     const int x = kMargin + (z % 2) * (kTableWidth + kMargin);
     const int top = y + (z / 2) * row_h;
     const Zone& zone = zones[z];
-    const QString file = z == 0 ? "level10.jpg (built in)" : QString::fromStdString(ZoneFileName(z));
+    const QString file = z == 0 ? "level10.jpg" : QString::fromStdString(ZoneFileName(z));
+    const QImage shown = TableWithBalls(zps[z], zone);
+    const float contrast = MeasureLineContrast(Decode(zps[z].table_jpeg), zone.line).ratio;
     Label(p, x, top + 16,
-          QString("Zone %1 %2: %3 holes, %4 bumpers, balls %5/%6/%7, %8 free cells  [%9]")
+          QString("Zone %1 %2: %3 holes, %4 bumpers, balls %5/%6/%7, %8 free cells, line %9:1  [%10]")
               .arg(z)
               .arg(QString::fromStdString(zone.name))
               .arg(zone.holes.size())
@@ -131,8 +191,9 @@ QImage ContactSheet(const std::map<std::string, Bytes>& pics,
               .arg(zone.balls_per_team[1])
               .arg(zone.balls_per_team[2])
               .arg(FreeCells(zone))
+              .arg(double(contrast), 0, 'f', 1)
               .arg(file));
-    p.drawImage(x, top + kLabel, TableWithBalls(zps[z], zone));
+    p.drawImage(x, top + kLabel, shown);
   }
   y += table_rows * row_h;
   Label(p, kMargin, y + 16, "Ball sprites, in-hole pictures and mask of each zone (at size, then doubled)");

@@ -66,18 +66,28 @@ QImage SplashPicture(const Canvas& table) {
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage AboutPicture() {
+QImage AboutPicture(const Canvas& table) {
   const Zone& z = Zones()[0];
-  Canvas c = QuiltedLeather(kAboutW, kAboutH, Rgb8(22, 62, 54), 30.f, 6u);
-  Vignette(c, 0.5f);
-  PaintBall(c, 26, 38, 16, z.team[0]);
-  PaintBall(c, 50, 50, 12, z.team[1]);
+  // The first table's upper hole at the left edge, with a red ball sunk in it and a blue one beside.
+  const Circle& hole = z.holes[0];
+  const int crop_x = hole.x - 30, crop_y = hole.y - kAboutH / 2;
+  Canvas c = table.Crop(crop_x, crop_y, kAboutW, kAboutH);
+  c.Paste(InHoleSprite(z.team[1], LookOf(z.surface)), hole.x - crop_x - kBallRadius,
+          hole.y - crop_y - kBallRadius);
+  PaintBall(c, 82, 55, 12, z.team[0]);
+  // Darken towards the right and the top for the lettering.
+  for (int y = 0; y < kAboutH; ++y)
+    for (int x = 0; x < kAboutW; ++x) {
+      const float k = 0.55f * Smooth(80.f, 150.f, float(x)) + 0.2f * (1.f - Smooth(0.f, 50.f, float(y)));
+      c.At(x, y) = c.At(x, y) * (1.f - Clamp01(k));
+    }
+  Vignette(c, 0.45f);
   QImage img = ToPaintable(c);
-  constexpr float kTextCentre = 145;
-  DrawText(img, "Tarnwick", kTextCentre, 45, TitleStyle(29), Anchor::kCenter);
-  TextStyle tag{MakeFont(Face::kSans, 10), QColor(235, 240, 230), QColor(205, 210, 200)};
-  tag = WithSmallShadow(tag, 200);
-  DrawText(img, "balls \u00b7 holes \u00b7 bumpers", kTextCentre, 63, tag, Anchor::kCenter);
+  constexpr float kTextCentre = 158;
+  DrawText(img, "Tarnwick", kTextCentre, 42, TitleStyle(23), Anchor::kCenter);
+  TextStyle tag{MakeFont(Face::kSans, 10), QColor(240, 240, 230), QColor(210, 215, 205)};
+  tag = WithSmallShadow(tag, 220);
+  DrawText(img, "balls \u00b7 holes \u00b7 bumpers", kTextCentre, 59, tag, Anchor::kCenter);
   QPainter p(&img);
   GoldFrame(p, QRectF(1.5, 1.5, kAboutW - 3, kAboutH - 3), 3, 2);
   p.end();

@@ -8,7 +8,7 @@
 namespace gen {
 
 QImage SplashPicture(const Canvas& first_table);  // 400 x 238
-QImage AboutPicture();                            // 230 x 81
+QImage AboutPicture(const Canvas& first_table);   // 230 x 81
 QImage IconPicture();                             // 64 x 64 with alpha
 
 }  // namespace gen

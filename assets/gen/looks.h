@@ -13,6 +13,7 @@ struct Look {
   Rgb hole_wall;   // the inner wall where the light reaches it
   Rgb lip;         // the ring around a hole's mouth
   bool lip_metal;
+  Rgb lip_edge;  // light on the rim's inner edge from a glowing hole; black for none
   BumperStyle bumper;
   Rgb bumper_main, bumper_accent;
   Rgb rail_light, rail_dark;  // the frame's material, two tones of its grain

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "contact_sheet.h"
+#include "contrast.h"
 #include "encode.h"
 #include "extras.h"
 #include "headless.h"
@@ -60,6 +61,10 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
   for (int z = 0; z < kZoneCount; ++z) {
     zone_pictures[z] = MakeZonePictures(zones[z]);
     tables[z] = zone_pictures[z].table;
+    // The aim line is judged on the table as the game will decode it.
+    CheckLineContrast(
+        z, zones[z],
+        DecodeChecked(zone_pictures[z].table_jpeg, "jpeg", kTableWidth, kPictureHeight, "table"));
   }
 
   std::map<std::string, Bytes> pictures;
@@ -85,7 +90,7 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
   pictures["lost.jpg"] = Jpeg(ResultPicture(Result::kLost));
   pictures["draw.jpg"] = Jpeg(ResultPicture(Result::kDraw));
   pictures["splash.jpg"] = Jpeg(SplashPicture(tables[0]));
-  pictures["about.jpg"] = Jpeg(AboutPicture());
+  pictures["about.jpg"] = Jpeg(AboutPicture(tables[0]));
   pictures["icon.png"] = Png(IconPicture());
 
   for (const Expected& e : kBuiltins) {

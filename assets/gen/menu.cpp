@@ -1,6 +1,6 @@
-// The level-select picture: six zone cards, each a small view of its table with the zone's name
-// and sockets for its three level buttons along the top edge; the game's name in the middle; the
-// difficulty badge at the right.
+// The level-select picture: six zone cards, each with the zone's name and sockets for its three
+// level buttons along the top edge, a small view of its whole table and its ball counts; the
+// game's name in the middle; the difficulty badge at the right.
 #include "menu.h"
 
 #include <QPainter>
@@ -21,9 +21,16 @@ namespace {
 constexpr int kCardLeftOfAnchor = 148;  // the card reaches this far left of the button group
 constexpr int kCardWidth = 238, kCardHeight = 138;
 constexpr int kCardAboveAnchor = 11;
-constexpr int kHeaderHeight = 47;  // the buttons sit in the middle of the card's header band
+constexpr int kHeaderHeight = 44;  // the buttons sit in the middle of the card's header band
 constexpr float kCardRadius = 9;
 constexpr int kSocketMargin = 2;
+// The view of the whole table sits below the header at the card's left; the ball counts of the
+// three levels stand under their buttons at the right.
+constexpr int kViewLeft = 9, kViewTop = kHeaderHeight + 6, kViewBottom = 9;
+constexpr int kViewHeight = kCardHeight - kViewTop - kViewBottom;
+constexpr int kViewWidth = kViewHeight * kTableWidth / kTableHeight;
+constexpr float kViewRadius = 4;
+constexpr int kBackdropBlur = 16;  // the card's backdrop is its table, this many times softer
 
 QRectF CardRect(int z) {
   return QRectF(kZoneAnchorX[z] - kCardLeftOfAnchor, kZoneAnchorY[z] - kCardAboveAnchor, kCardWidth,
@@ -38,15 +45,15 @@ void CardShadow(QPainter& p, const QRectF& r) {
   }
 }
 
-// A game under way: a few balls of both teams on free spots below the card's header.
+// A game under way: a few balls of both teams on free spots of the table.
 Canvas WithBalls(const Zone& zone, Canvas table, uint32_t seed) {
-  constexpr int kBalls = 7, kTries = 400;
-  constexpr int kTopVisible = 190;  // table rows above this hide under the card's header
-  constexpr float kClear = 6.f;     // space kept around holes, bumpers and other balls
+  constexpr int kBalls = 8, kTries = 400;
+  constexpr float kInset = 2 * kBallRadius;  // clear of the walls, so no ball is cut by the frame
+  constexpr float kClear = 6.f;              // space kept around holes, bumpers and other balls
   std::vector<std::pair<float, float>> placed;
   for (int t = 0; t < kTries && int(placed.size()) < kBalls; ++t) {
-    const float x = 40.f + Hash01(t, 1, seed) * (kTableWidth - 80.f);
-    const float y = kTopVisible + Hash01(t, 2, seed) * (kTableHeight - 40.f - kTopVisible);
+    const float x = kInset + Hash01(t, 1, seed) * (kTableWidth - 2 * kInset);
+    const float y = kInset + Hash01(t, 2, seed) * (kTableHeight - 2 * kInset);
     bool free = true;
     for (const auto* list : {&zone.holes, &zone.bumpers})
       for (const Circle& c : *list)
@@ -60,41 +67,51 @@ Canvas WithBalls(const Zone& zone, Canvas table, uint32_t seed) {
   return table;
 }
 
+QString Plural(size_t n, const char* one, const char* many) {
+  if (n == 0) return QString("no %1").arg(many);
+  return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
 void Card(QImage& img, int z, const Zone& zone, const Canvas& table_picture) {
   const QRectF r = CardRect(z);
-  const Canvas table = WithBalls(zone, table_picture, zone.seed);
+  const QImage bare = table_picture.ToImage().copy(0, 0, kTableWidth, kTableHeight);
+  const QImage table =
+      WithBalls(zone, table_picture, zone.seed).ToImage().copy(0, 0, kTableWidth, kTableHeight);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   CardShadow(p, r);
-  // The table, scaled to the card's width and cut a little at top and bottom.
-  const QImage view = table.ToImage().scaled(kCardWidth, kCardWidth * kTableHeight / kTableWidth,
-                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  const int cut = (view.height() - kCardHeight) / 2;
   QPainterPath clip;
   clip.addRoundedRect(r, kCardRadius, kCardRadius);
   p.setClipPath(clip);
-  p.drawImage(r.topLeft(), view, QRectF(0, cut, kCardWidth, kCardHeight));
+  // The backdrop: the bare table, softened and dimmed, covering the card.
+  const int cover_h = kCardWidth * kTableHeight / kTableWidth;
+  const QImage soft = bare.scaled(kCardWidth / kBackdropBlur, cover_h / kBackdropBlur, Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation)
+                          .scaled(kCardWidth, cover_h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  p.drawImage(r.topLeft(), soft, QRectF(0, (cover_h - kCardHeight) / 2, kCardWidth, kCardHeight));
+  p.fillRect(r, QColor(0, 0, 0, 150));
   // Header band for the name and the buttons.
   QLinearGradient band(0, r.top(), 0, r.top() + kHeaderHeight);
   band.setColorAt(0, QColor(0, 0, 0, 190));
-  band.setColorAt(1, QColor(0, 0, 0, 115));
+  band.setColorAt(1, QColor(0, 0, 0, 130));
   p.fillRect(QRectF(r.left(), r.top(), r.width(), kHeaderHeight), band);
   p.setPen(QPen(QColor(220, 170, 80, 200), 1));
   p.drawLine(QPointF(r.left(), r.top() + kHeaderHeight + 0.5),
              QPointF(r.right(), r.top() + kHeaderHeight + 0.5));
-  // Ball counts of the three levels in a small pill at the bottom.
-  const QString counts = QString("%1 \u00b7 %2 \u00b7 %3 balls")
-                             .arg(zone.balls_per_team[0])
-                             .arg(zone.balls_per_team[1])
-                             .arg(zone.balls_per_team[2]);
-  TextStyle small{MakeFont(Face::kSansBold, 10), QColor(250, 245, 230), QColor(225, 215, 190)};
-  const float w = TextWidth(counts, small);
-  const QRectF pill(r.right() - w - 18, r.bottom() - 22, w + 12, 16);
+  // The whole table, sharp, in a thin frame of its own.
+  const QRectF view(r.left() + kViewLeft, r.top() + kViewTop, kViewWidth, kViewHeight);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 170));
-  p.drawRoundedRect(pill, 8, 8);
+  p.setBrush(QColor(0, 0, 0, 110));
+  p.drawRoundedRect(view.translated(1.5, 2).adjusted(-2, -2, 2, 2), kViewRadius + 2, kViewRadius + 2);
+  QPainterPath view_clip;
+  view_clip.addRoundedRect(view, kViewRadius, kViewRadius);
+  p.setClipPath(view_clip, Qt::IntersectClip);
+  p.drawImage(view, table.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   p.setClipping(false);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(230, 190, 110, 170), 1));
+  p.drawRoundedRect(view.adjusted(-0.5, -0.5, 0.5, 0.5), kViewRadius + 0.5, kViewRadius + 0.5);
   // Sockets under the level buttons, in the colour of the buttons' corners.
   p.setBrush(QColor::fromRgbF(kSocketColour.r, kSocketColour.g, kSocketColour.b));
   p.setPen(QPen(QColor(220, 170, 80, 120), 1));
@@ -105,10 +122,25 @@ void Card(QImage& img, int z, const Zone& zone, const Canvas& table_picture) {
   }
   GoldFrame(p, r, kCardRadius, 2.f);
   p.end();
-  DrawText(img, counts, pill.left() + 6, pill.bottom() - 4, small);
+  // Each level's balls a side under its button, then the table's holes and bumpers.
+  TextStyle count{MakeFont(Face::kSansBold, 14), QColor(255, 255, 255), QColor(225, 215, 190)};
+  count = WithSmallShadow(count, 220);
+  const float column = kZoneAnchorX[z] + kButtonPitch + kButtonSize / 2.f;
+  for (int k = 0; k < kLevelsPerZone; ++k)
+    DrawText(img, QString::number(zone.balls_per_team[k]),
+             kZoneAnchorX[z] + kButtonPitch * k + kButtonSize / 2.f, r.top() + kViewTop + 15, count,
+             Anchor::kCenter);
+  TextStyle caption{MakeFont(Face::kSansBold, 9), QColor(240, 200, 110), QColor(200, 150, 60)};
+  caption.letter_spacing = 1;
+  DrawText(img, "BALLS A SIDE", column, r.top() + kViewTop + 29, caption, Anchor::kCenter);
+  TextStyle detail{MakeFont(Face::kSans, 11), QColor(235, 235, 225), QColor(210, 210, 200)};
+  detail = WithSmallShadow(detail, 200);
+  DrawText(img, Plural(zone.holes.size(), "hole", "holes"), column, r.bottom() - 24, detail, Anchor::kCenter);
+  DrawText(img, Plural(zone.bumpers.size(), "bumper", "bumpers"), column, r.bottom() - 10, detail,
+           Anchor::kCenter);
   TextStyle label{MakeFont(Face::kSansBold, 9), QColor(240, 200, 110), QColor(200, 150, 60)};
   label.letter_spacing = 1.5f;
-  DrawText(img, QString("ZONE %1").arg(z + 1), r.left() + 11, r.top() + 19, label);
+  DrawText(img, QString("ZONE %1").arg(z + 1), r.left() + 11, r.top() + 18, label);
   TextStyle name{MakeFont(Face::kSansBold, 14), QColor(255, 255, 255), QColor(215, 225, 215)};
   name = WithSmallShadow(name, 220);
   DrawText(img, QString::fromStdString(zone.name), r.left() + 11, r.top() + 37, name);

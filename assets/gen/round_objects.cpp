@@ -14,6 +14,7 @@ namespace {
 // runs down from the rim to a floor of the same size in every hole, wide enough to hold the whole
 // 40 x 40 square of an in-hole picture (its corners lie 28.3 from the centre).
 constexpr float kLipInside = 1.5f, kLipOutside = 2.5f;
+constexpr float kLipEdge = 1.5f;  // width of the lit inner edge of the rim
 constexpr float kFloorRadius = 30.5f;
 constexpr float kFloorShadeBand = 1.5f;  // the floor darkens this close to the wall
 constexpr float kOuterShadeBand = 4.f;   // the table darkens this far outside the rim
@@ -50,7 +51,9 @@ Rgb HoleSample(const Look& look, float radius, float dx, float dy, bool* inside)
     const float t = (d - (radius + (kLipOutside - kLipInside) / 2)) / ((kLipOutside + kLipInside) / 2);
     const Vec3 n = Normalized({ux * t * 1.2f, uy * t * 1.2f, 1.f});
     Material m{look.lip, look.lip_metal ? 0.9f : 0.35f, look.lip_metal ? 30.f : 12.f, look.lip_metal};
-    return Shade(m, n);
+    // A glowing hole lights the edge where the rim turns down into it.
+    const float edge = 1.f - Smooth(0.f, kLipEdge, d - (radius - kLipInside));
+    return Screen(Shade(m, n), look.lip_edge * edge);
   }
   if (d >= kFloorRadius) {
     // The inner wall faces the centre; the far wall, lower right, is the lit one, brightest at

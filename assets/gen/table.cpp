@@ -14,10 +14,15 @@ namespace gen {
 namespace {
 
 constexpr float kBump = 0.6f;  // how strongly the surface relief tilts the light
-constexpr float kRail = 9.f;   // width of the frame; balls at a wall lean on it
-constexpr float kRailShadow = 6.f;
+// The walls stop ball centres 20 pixels from the picture's edges, so a ball against a wall reaches
+// the edge itself: the frame is only a thin cushion nose along the edge, which such a ball covers
+// as it would lean on it.
+constexpr float kRail = 4.f;         // width of the frame
+constexpr float kRailTop = 1.f;      // the flat top begins here, after the outer edge
+constexpr float kRailNose = 2.2f;    // and the nose falls to the surface from here
+constexpr float kRailShadow = 3.5f;  // reach of the frame's shade on the surface
 constexpr float kLongRailMarks = 8.f, kShortRailMarks = 4.f;
-constexpr float kInlaySize = 2.6f;  // half the diagonal of a frame diamond
+constexpr float kInlaySize = 1.7f;  // half the diagonal of a frame diamond
 
 // The lamp over the table lights its middle more than its corners.
 float Lamp(float x, float y) {
@@ -59,8 +64,8 @@ void PaintRails(Canvas& c, const Look& look, uint32_t seed) {
       if (t >= kRail) {
         // The frame shades the surface next to it: deeply under the upper and left rails.
         const float up = std::exp(-(std::min(dt, dl) - kRail) / kRailShadow);
-        const float down = std::exp(-(std::min(db, dr) - kRail) / 2.5f);
-        c.At(x, y) = c.At(x, y) * (1.f - 0.5f * up - 0.22f * down);
+        const float down = std::exp(-(std::min(db, dr) - kRail) / 1.5f);
+        c.At(x, y) = c.At(x, y) * (1.f - 0.42f * up - 0.2f * down);
         continue;
       }
       // Inward direction and position along the nearest rail.
@@ -70,12 +75,12 @@ void PaintRails(Canvas& c, const Look& look, uint32_t seed) {
       const float along = side ? py : px;
       const float tt = std::max(t, 0.f);
       float slope;
-      if (tt < 3.f)
-        slope = 0.9f * (1.f - tt / 3.f);  // outer edge rising
-      else if (tt < 5.f)
+      if (tt < kRailTop)
+        slope = 0.9f;  // outer edge rising
+      else if (tt < kRailNose)
         slope = 0.f;  // flat top
       else
-        slope = -1.4f * ((tt - 5.f) / (kRail - 5.f));  // nose falling to the surface
+        slope = -1.4f * ((tt - kRailNose) / (kRail - kRailNose));  // nose falling to the surface
       const Vec3 n = Normalized({-slope * ix, -slope * iy, 1.f});
       const float grain =
           0.5f + 0.5f * std::sin(along / 7.f + 5.f * Fbm(along / 60.f, tt / 2.f, seed + 40, 3));
@@ -89,7 +94,7 @@ void PaintRails(Canvas& c, const Look& look, uint32_t seed) {
       const float pitch = span / (side ? kShortRailMarks : kLongRailMarks);
       const float mark = std::round(along / pitch) * pitch;
       if (mark > 0 && mark < span) {
-        const float dist = std::fabs(along - mark) + std::fabs(tt - kRail * 0.45f);
+        const float dist = std::fabs(along - mark) + std::fabs(tt - kRail * 0.5f);
         const float cover = Clamp01(kInlaySize - dist + 0.5f);
         if (cover > 0) {
           Material inlay{look.rail_inlay, 1.f, 40.f};
