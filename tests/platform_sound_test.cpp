@@ -3,7 +3,6 @@
 // the driver runs as fast as it can.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -18,7 +17,11 @@ namespace {
 using platform::MusicPlayer;
 using platform::SoundPlayer;
 using testing_support::Bytes;
+using testing_support::DiskAudio;
 using testing_support::DiskOutput;
+using testing_support::kLag;
+using testing_support::kSilence;
+using testing_support::Seconds;
 using testing_support::Tone;
 
 platform::WaveSource Waves(std::map<std::string, Bytes> waves) {
@@ -28,35 +31,10 @@ platform::WaveSource Waves(std::map<std::string, Bytes> waves) {
   };
 }
 
-class DiskAudio : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QString::fromStdString(out_.Path())));
-    qputenv("SDL_DISKAUDIODELAY", "0");
-  }
-  void TearDown() override { qputenv("SDL_AUDIODRIVER", "dummy"); }
-
-  int64_t Now() const { return out_.Written() / DiskOutput::kFrameBytes; }
-  bool WaitUntil(int64_t frame) const { return out_.WaitFor(frame * DiskOutput::kFrameBytes); }
-
-  QTemporaryDir dir_;
-  DiskOutput out_{(dir_.path() + "/output.raw").toStdString()};
-};
-
-// Output quieter than this is silence: the synthesizer leaves a hiss of a unit or two.
-constexpr int kSilence = 16;
-// How far the output may have run on, beyond the bytes in the file, by the time a call returns: the
-// driver's file buffer and the mixing buffers in flight.
-const int64_t kLag = DiskOutput::Frames(0.15);
-
 // The driver runs hundreds of times faster than real time, so a step that a test means to take while
 // something still sounds comes too late when the machine is busy elsewhere. Such a test takes its
 // steps again, a bounded number of times, until the output shows they came in time.
 constexpr int kAttempts = 20;
-
-double Seconds(int64_t frames) { return double(frames) / platform::kAudioFrequency; }
 
 // ---- Wave sounds --------------------------------------------------------------------------------
 //
@@ -349,6 +327,15 @@ class Music : public DiskAudio {
     return {from, returned, to};
   }
 
+  Span PauseFor(MusicPlayer& music, double seconds) {
+    return Around(
+        [&] {
+          music.Pause();
+          return true;
+        },
+        seconds);
+  }
+
   std::string Notes(int64_t from, int64_t to) const { return out_.Notes(from, to, kPiecePitches); }
 
   // Whether a piece started just after `from` was still inside its notes at `at` (output that may
@@ -387,12 +374,7 @@ TEST_F(Music, pause_holds_silence_and_resume_continues_where_it_stopped) {
 
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const Span play = Around([&] { return music.Play(); }, 0.4);
-    const Span pause = Around(
-        [&] {
-          music.Pause();
-          return true;
-        },
-        1.0);
+    const Span pause = PauseFor(music, 1.0);
     if (!InsideNotes(play.from, pause.returned)) continue;  // paused too late
     const Span resume = Around([&] { return music.Resume(); });
     EXPECT_LE(out_.Peak(pause.returned + kLag, resume.from), kSilence) << "sound while paused";
@@ -426,41 +408,27 @@ TEST_F(Music, starting_again_plays_the_whole_piece_from_the_start_at_once) {
     const Span play = Around([&] { return m.Play(); }, seconds);
     return InsideNotes(play.from, play.to);
   };
-  const auto pause = [this](MusicPlayer& m) {
-    Around(
-        [&] {
-          m.Pause();
-          return true;
-        },
-        0.5);
+  const auto ended = [&](MusicPlayer& m) {
+    play_for(m, kListen);
+    return true;
   };
   const Case cases[] = {
       {"resume before any play", [](MusicPlayer&) { return true; }, true},
-      {"resume after the piece ended",
-       [&](MusicPlayer& m) {
-         play_for(m, kListen);
-         return true;
-       },
-       true},
+      {"resume after the piece ended", ended, true},
       {"resume after the piece ended while paused",
        [&](MusicPlayer& m) {
-         play_for(m, kListen);
-         pause(m);
+         ended(m);
+         PauseFor(m, 0.5);
          return true;
        },
        true},
-      {"play after the piece ended",
-       [&](MusicPlayer& m) {
-         play_for(m, kListen);
-         return true;
-       },
-       false},
+      {"play after the piece ended", ended, false},
       // The synthesizer carries on with the old notes for a moment unless the piece starts afresh.
       {"play while paused",
        [&](MusicPlayer& m) {
-         if (!play_for(m, 0.5)) return false;
-         pause(m);
-         return true;
+         const bool playing = play_for(m, 0.5);
+         PauseFor(m, 0.5);
+         return playing;
        },
        false},
       {"play while playing", [&](MusicPlayer& m) { return play_for(m, 0.5); }, false},

@@ -11,8 +11,6 @@
 #include <numbers>
 #include <thread>
 
-#include "platform/audio_device.h"
-
 namespace testing_support {
 
 namespace {
@@ -165,8 +163,6 @@ bool DiskOutput::WaitFor(int64_t bytes) const {
   return true;
 }
 
-int64_t DiskOutput::Frames(double seconds) { return int64_t(seconds * platform::kAudioFrequency); }
-
 std::vector<int16_t> DiskOutput::Read(int64_t from_frame, int64_t to_frame) const {
   from_frame = std::max<int64_t>(from_frame, 0);
   std::vector<int16_t> s;
@@ -238,5 +234,14 @@ double DiskOutput::Pitch(int64_t from_frame, int64_t to_frame) const {
   const double seconds = double(s.size() / platform::kAudioChannels) / platform::kAudioFrequency;
   return seconds > 0 ? crossings / 2.0 / seconds : 0;
 }
+
+void DiskAudio::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  qputenv("SDL_AUDIODRIVER", "disk");
+  qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QString::fromStdString(out_.Path())));
+  qputenv("SDL_DISKAUDIODELAY", "0");
+}
+
+void DiskAudio::TearDown() { qputenv("SDL_AUDIODRIVER", "dummy"); }
 
 }  // namespace testing_support

@@ -1,11 +1,16 @@
 // Small sound files made by the tests themselves: wave files of a pure tone (8-bit PCM, or MPEG
-// layer 3 encoded with LAME inside a wave file) and a short MIDI piece; and a reader for the raw
-// output of SDL's disk audio driver.
+// layer 3 encoded with LAME inside a wave file) and a short MIDI piece; a reader for the raw output
+// of SDL's disk audio driver, and a fixture that sends the sound there.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/audio_device.h"
 
 namespace testing_support {
 
@@ -52,7 +57,7 @@ class DiskOutput {
   bool WaitFor(int64_t bytes) const;
 
   // Frames for a span of time at the output rate.
-  static int64_t Frames(double seconds);
+  static constexpr int64_t Frames(double seconds) { return int64_t(seconds * platform::kAudioFrequency); }
   static int64_t Bytes(double seconds) { return Frames(seconds) * kFrameBytes; }
 
   // Loudest sample, over both channels, in frames [from, to) (read from the file; frames not yet
@@ -69,6 +74,29 @@ class DiskOutput {
  private:
   std::vector<int16_t> Read(int64_t from_frame, int64_t to_frame) const;
   std::string path_;
+};
+
+// Output quieter than this is silence: the synthesizer leaves a hiss of a unit or two.
+constexpr int kSilence = 16;
+// How far the output may have run on, beyond the bytes in the file, by the time a call returns: the
+// driver's file buffer and the mixing buffers in flight.
+constexpr int64_t kLag = DiskOutput::Frames(0.15);
+
+constexpr double Seconds(int64_t frames) { return double(frames) / platform::kAudioFrequency; }
+
+// Every device opened during a test writes to a file of its own, as fast as it can. Positions in
+// the output are bytes written, never wall time. The players of a test must be gone by its end, so
+// that the next test opens the device anew.
+class DiskAudio : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  int64_t Now() const { return out_.Written() / DiskOutput::kFrameBytes; }
+  bool WaitUntil(int64_t frame) const { return out_.WaitFor(frame * DiskOutput::kFrameBytes); }
+
+  QTemporaryDir dir_;
+  DiskOutput out_{(dir_.path() + "/output.raw").toStdString()};
 };
 
 }  // namespace testing_support
