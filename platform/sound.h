@@ -1,21 +1,38 @@
-// Plays the game's built-in wave sounds by name, asynchronously, one at a time.
-// This player does not make a sound yet: it records every name asked for, in order, so the game
-// and its tests see which sounds a moment would have made.
+// Plays the game's built-in wave sounds by name, asynchronously, one at a time: a new sound cuts
+// off the one still playing. The waves are complete wave files compiled into the program as Qt
+// resources ":/sounds/<name>"; each is decoded once, when first played, and kept.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio_device.h"
+
 namespace platform {
+
+// The bytes of the complete wave file called `name`; empty when there is none.
+using WaveSource = std::function<std::vector<uint8_t>(const std::string& name)>;
 
 class SoundPlayer {
  public:
-  // Returns whether the sound started. A player that cannot play refuses every request.
-  bool Play(const char* name) {
-    if (!available_) return false;
-    played_.emplace_back(name);
-    return true;
-  }
+  // Plays the built-in waves.
+  SoundPlayer();
+  // Plays the waves the source hands out (tests give their own).
+  explicit SoundPlayer(WaveSource source);
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // Opens the audio device now rather than at the first sound. False when there is none.
+  bool Open();
+
+  // Starts the wave `name` and returns at once; true when it started. False, without throwing, when
+  // the device cannot be opened, the wave is missing or damaged, or the mixer refuses it.
+  bool Play(const char* name);
 
   // Test hooks: the names played so far, and a player whose device is gone.
   const std::vector<std::string>& Played() const { return played_; }
@@ -23,6 +40,15 @@ class SoundPlayer {
   void SetAvailable(bool on) { available_ = on; }
 
  private:
+  struct Chunk;
+  // Decoded waves by name; a wave that failed to decode is kept as null and not tried again.
+  using ChunkMap = std::map<std::string, std::unique_ptr<Chunk>, std::less<>>;
+
+  Chunk* Load(const std::string& name);
+
+  WaveSource source_;
+  AudioDevice device_;  // declared before the waves: they are freed first
+  ChunkMap chunks_;
   bool available_ = true;
   std::vector<std::string> played_;
 };
