@@ -168,11 +168,10 @@ SoundPlayer::Chunk* SoundPlayer::Load(const std::string& name) {
 }
 
 bool SoundPlayer::Play(const char* name) {
-  if (!available_ || name == nullptr || !device_.Open()) return false;
+  if (name == nullptr || !device_.Open()) return false;
   try {
     Chunk* chunk = Load(name);
     if (chunk == nullptr || Mix_PlayChannel(kWaveChannel, chunk->chunk, 0) < 0) return false;
-    played_.emplace_back(name);
   } catch (...) {
     return false;  // a source that throws has no wave this time; nothing is kept
   }

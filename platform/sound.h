@@ -34,11 +34,6 @@ class SoundPlayer {
   // the device cannot be opened, the wave is missing or damaged, or the mixer refuses it.
   bool Play(const char* name);
 
-  // Test hooks: the names played so far, and a player whose device is gone.
-  const std::vector<std::string>& Played() const { return played_; }
-  void ClearPlayed() { played_.clear(); }
-  void SetAvailable(bool on) { available_ = on; }
-
  private:
   struct Chunk;
   // Decoded waves by name; a wave that failed to decode is kept as null and not tried again.
@@ -49,8 +44,6 @@ class SoundPlayer {
   WaveSource source_;
   AudioDevice device_;  // declared before the waves: they are freed first
   ChunkMap chunks_;
-  bool available_ = true;
-  std::vector<std::string> played_;
 };
 
 }  // namespace platform

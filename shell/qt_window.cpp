@@ -18,12 +18,24 @@ TQtWindow::TQtWindow(GameState& state, std::function<void()> after_event) {
 
 bool TQtWindow::PlayWave(const char* name) { return Sound.Play(name); }
 
-// There is no music player yet: the game runs as it does when the piece cannot be opened.
-void TQtWindow::SetMusic(bool /*pause*/) {}
+bool TQtWindow::SetMusic(bool pause) {
+  if (pause) {
+    Music.Pause();
+    return true;
+  }
+  // A resume goes on where the music paused, or plays the piece from the start when it never
+  // started or has ended. Only a failure of the first start counts; later ones go unreported.
+  const bool playing = Music.Resume();
+  if (playing) music_started_ = true;
+  return playing || music_started_;
+}
 
 void TQtWindow::StartTimer(GameTimer t) { TimerOf(t).SetEnabled(true); }
 void TQtWindow::StopTimer(GameTimer t) { TimerOf(t).SetEnabled(false); }
 bool TQtWindow::TimerEnabled(GameTimer t) const { return timers_[int(t)]->Enabled(); }
 void TQtWindow::ProcessPendingEvents() { platform::ProcessPendingEvents(); }
 
-void OpenMenuMusic(GameState& state) { state.Controls.MenuMediaEnabled = false; }
+void OpenMenuMusic(TQtWindow& window, GameState& state, const std::string& folder) {
+  const std::string path = folder.empty() ? "sndMenu.mid" : folder + "/sndMenu.mid";
+  if (!window.Music.Open(path)) state.Controls.MenuMediaEnabled = false;
+}

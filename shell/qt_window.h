@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "platform/music.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "view/view.h"
@@ -14,7 +16,7 @@ class TQtWindow : public TView {
   TQtWindow(GameState& state, std::function<void()> after_event);
 
   bool PlayWave(const char* name) override;
-  void SetMusic(bool pause) override;
+  bool SetMusic(bool pause) override;
   void StartTimer(GameTimer timer) override;
   void StopTimer(GameTimer timer) override;
   bool TimerEnabled(GameTimer timer) const override;
@@ -22,6 +24,7 @@ class TQtWindow : public TView {
 
   platform::Timer& TimerOf(GameTimer timer) { return *timers_[int(timer)]; }
   platform::SoundPlayer Sound;
+  platform::MusicPlayer Music;  // the menu music, "sndMenu.mid"
 
  private:
   platform::Timer DrawTimer{25};
@@ -29,8 +32,9 @@ class TQtWindow : public TView {
   platform::Timer InHoleTimer{500};
   platform::Timer BlinkTimer{200};
   platform::Timer* timers_[kGameTimerCount] = {&DrawTimer, &AnalyzTimer, &InHoleTimer, &BlinkTimer};
+  bool music_started_ = false;  // the music has played once
 };
 
-// Opens the menu music; on failure the music is switched off for the run (MenuMedia disabled),
-// silently.
-void OpenMenuMusic(GameState& state);
+// Opens the menu music from the folder: "sndMenu.mid"; when it cannot be opened the music is
+// switched off for the run (MenuMedia disabled), silently.
+void OpenMenuMusic(TQtWindow& window, GameState& state, const std::string& folder);

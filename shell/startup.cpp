@@ -9,10 +9,10 @@ void CheckDesktopWidth(int width) {
   if (width < kMinDesktopWidth) throw platform::Exception("The minimal resolution for game - 800 x 600");
 }
 
-void BuildGame(TView& view, GameState& state) {
+void BuildGame(TQtWindow& window, GameState& state) {
   InitGame(state);
-  OpenMenuMusic(state);
+  OpenMenuMusic(window, state, "");
   ApplySettings(state, ReadStoredSettings());
   ShowStartScreen(state);
-  LoadZoneFiles(view, state);
+  LoadZoneFiles(window, state);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/game_state.h"
-#include "view/view.h"
+#include "shell/qt_window.h"
 
 constexpr int kMinDesktopWidth = 800;
 
@@ -12,4 +12,4 @@ void CheckDesktopWidth(int width);
 
 // The game's start-up once the splash window is up: walls, the music, the stored settings, the
 // level-select screen, then the zone data files.
-void BuildGame(TView& view, GameState& state);
+void BuildGame(TQtWindow& window, GameState& state);

@@ -13,5 +13,6 @@ bool PlayWave(GameState& state, const char* name) {
 
 void SetMusic(GameState& state, bool pause) {
   if (!state.Controls.MenuMediaEnabled || !state.Controls.MSoundChecked) return;
-  state.Window->SetMusic(pause);
+  // Music that cannot be played at its first start is dropped for the run, silently.
+  if (!state.Window->SetMusic(pause)) state.Controls.MenuMediaEnabled = false;
 }

@@ -9,4 +9,5 @@
 bool PlayWave(GameState& state, const char* name);
 
 // Pauses (true) or resumes (false) the music; nothing while MenuMedia is disabled or sounds are off.
+// Music that cannot be played when first started disables MenuMedia for the rest of the run.
 void SetMusic(GameState& state, bool pause);

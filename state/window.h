@@ -20,7 +20,8 @@ class TWindow {
   // when it cannot be played.
   virtual bool PlayWave(const char* name) = 0;
   // Pauses (true) or resumes (false) the menu music; a resume after the piece ended plays it again.
-  virtual void SetMusic(bool pause) = 0;
+  // False when the music could not be played the first time it was asked to.
+  virtual bool SetMusic(bool pause) = 0;
 
   // Enabling a running timer changes nothing; restarting is a stop, then a start.
   virtual void StartTimer(GameTimer timer) = 0;
@@ -55,7 +56,7 @@ class TWindow {
 class TNullWindow : public TWindow {
  public:
   bool PlayWave(const char*) override { return true; }
-  void SetMusic(bool) override {}
+  bool SetMusic(bool) override { return true; }
   void StartTimer(GameTimer) override {}
   void StopTimer(GameTimer) override {}
   bool TimerEnabled(GameTimer) const override { return false; }

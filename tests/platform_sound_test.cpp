@@ -231,19 +231,6 @@ TEST(SoundFiles, a_source_that_throws_is_a_refused_sound) {
   EXPECT_FALSE(player.Play("SND_STRIKE"));
 }
 
-TEST(SoundFiles, played_lists_the_sounds_that_started) {
-  SoundPlayer player(Waves({{"GOOD", testing_support::PcmWave({22050, 0.05, 440, 100})}}));
-  player.Play("GOOD");
-  player.Play("MISSING");
-  player.SetAvailable(false);
-  EXPECT_FALSE(player.Play("GOOD")) << "a player whose device is gone refuses";
-  player.SetAvailable(true);
-  player.Play("GOOD");
-  EXPECT_EQ(player.Played(), (std::vector<std::string>{"GOOD", "GOOD"}));
-  player.ClearPlayed();
-  EXPECT_TRUE(player.Played().empty());
-}
-
 // ---- No sound device ----------------------------------------------------------------------------
 
 class NoDevice : public ::testing::Test {
@@ -261,7 +248,6 @@ TEST_F(NoDevice, nothing_plays_and_nothing_is_left_half_open) {
     SoundPlayer sound(Waves({{"GOOD", good}}));
     EXPECT_FALSE(sound.Open());
     EXPECT_FALSE(sound.Play("GOOD"));
-    EXPECT_TRUE(sound.Played().empty());
     MusicPlayer music;
     EXPECT_FALSE(music.Open(piece));
     EXPECT_FALSE(music.Play());

@@ -154,6 +154,28 @@ TEST_F(Window, a_level_button_click_starts_the_level_and_menu_continue_suspend_i
   EXPECT_FALSE(form.MContinue->isEnabled());
 }
 
+TEST_F(Window, with_no_sound_device_at_all_the_game_runs_silent) {
+  qputenv("SDL_AUDIODRIVER", "none_such");
+  {
+    TMainForm form;
+    form.show();
+    GameState& s = form.State();
+    EXPECT_FALSE(s.Controls.MenuMediaEnabled) << "no music for the run";
+    EXPECT_TRUE(form.MSound->isVisible());
+    QWidget* view = form.centralWidget();
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress}) {
+      QMouseEvent e(type, QPointF(187, 37), view->mapToGlobal(QPointF(187, 37)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(view, &e);
+    }
+    EXPECT_EQ(s.Table.BallCount, 12) << "the level starts";
+    EXPECT_TRUE(form.Window().TimerEnabled(GameTimer::Draw));
+    EXPECT_FALSE(s.Controls.MSoundChecked) << "the first wave failed: sounds are off for the run";
+    EXPECT_FALSE(form.MSound->isVisible()) << "and the switch is gone from the menu";
+  }
+  qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
 TEST_F(Window, closing_the_window_stores_the_difficulty_and_the_sound_switch) {
   {
     TMainForm form;

@@ -36,6 +36,14 @@ client_top() {
 }
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
 
+# Sound comes out through SDL's disk driver: raw signed 16-bit samples in real time. loudest FILE FROM
+# prints the largest sample magnitude from byte FROM on.
+unset SDL_DISKAUDIODELAY  # the disk driver then writes in real time
+loudest() {
+  od -An -td2 -v -j "$2" "$1" | awk '{for (i = 1; i <= NF; i++) {v = $i < 0 ? -$i : $i; if (v > m) m = v}} END {print m + 0}'
+}
+size_of() { stat -c %s "$1" 2>/dev/null || echo 0; }
+
 stop_game() {
   [ -n "${game_pid:-}" ] || return 0
   kill "$game_pid" 2>/dev/null || true
@@ -46,7 +54,8 @@ trap stop_game EXIT
 
 # --- 1. Start-up: the level-select screen in a fixed 790 x 520 client area -----------------------
 cd "$run_dir"
-./tarnwick &
+audio=$(mktemp)
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$audio ./tarnwick &
 game_pid=$!
 wid=$(find_window) || { fail "no main window"; exit 1; }
 top=$(client_top "$wid")
@@ -68,6 +77,11 @@ kinds=$(for i in 1 2 3 4 5 6; do convert "$out/btn_$i.png" rgb:- | md5sum; done 
 [ "$kinds" -ge 2 ] && pass "current level button blinks" || fail "level button does not blink"
 rm -f "$out"/btn_?.png
 
+# The menu music plays while the level-select screen is up.
+sleep 2
+m=$(loudest "$audio" 0)
+[ "$m" -gt 500 ] && pass "menu music plays on the level-select screen (peak $m)" || fail "no menu music (peak $m)"
+
 # --- 2. A level starts from its button and settles ------------------------------------------------
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
 sleep 6
@@ -75,10 +89,12 @@ shot table
 n=$(differing "$out/menu.png" "$out/table.png")
 [ "${n%% *}" -gt 100000 ] && pass "level 1 shows its table ($n pixels changed)" || fail "table not shown ($n)"
 stop_game
+rm -f "$audio"
 
 # --- 3. Aiming and shooting with the mouse (seeded build that reports the table) ------------------
 report=$(mktemp)
-TARNWICK_TEST_SEED=7 TARNWICK_TEST_REPORT=$report "$scripted" &
+audio=$(mktemp)
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$audio TARNWICK_TEST_SEED=7 TARNWICK_TEST_REPORT=$report "$scripted" &
 game_pid=$!
 wid=$(find_window) || { fail "no scripted window"; exit 1; }
 top=$(client_top "$wid")
@@ -98,14 +114,22 @@ p=$(pixel "$out/aiming.png" $((ox + mx)) $((oy + top + my)))
 [ "$p" = "srgb(255,255,255)" ] && pass "aim line starts at the mouse point in white" || fail "aim line pixel $p"
 p=$(pixel "$out/aiming.png" $((ox + bx)) $((oy + top + by)))
 [ "$p" = "srgb(255,255,255)" ] && pass "selection mark on the ball's centre" || fail "mark pixel $p"
+# Music pauses during a level: before the release the output is silent, then the strike sounds.
+sleep 1
+before=$(size_of "$audio")
+quiet=$(loudest "$audio" $((before > 44100 ? before - 44100 : 0)))
 xdotool mouseup 1
 sleep 0.3
 shot rolling
+strike=$(loudest "$audio" "$before")
+[ "$quiet" -lt 200 ] && [ "$strike" -gt 500 ] && pass "the released shot strikes (peak $strike after $quiet)" ||
+  fail "no strike on release (before $quiet, after $strike)"
 for _ in $(seq 1 150); do grep -q '^first 0' "$report" && grep -q '^turn 1\|^result 1' "$report" && break; sleep 0.2; done
 grep -q "^human $bteam" "$report" && pass "the first shot chose team $bteam for the player" || fail "human team not $bteam"
 grep -q '^first 0' "$report" && pass "the opening shot was released" || fail "first shot still pending"
 shot after_turns
 stop_game
+rm -f "$audio" "$report"
 
 # --- 4. Help: the About box is modal and closes with Ok -------------------------------------------
 cd "$run_dir"

@@ -37,7 +37,10 @@ bool RecordingWindow::PlayWave(const char* name) {
   return true;
 }
 
-void RecordingWindow::SetMusic(bool pause) { Music.emplace_back(pause ? "pause" : "resume"); }
+bool RecordingWindow::SetMusic(bool pause) {
+  Music.emplace_back(pause ? "pause" : "resume");
+  return MusicAvailable;
+}
 
 void RecordingWindow::StartTimer(GameTimer t) {
   if (!enabled_[int(t)]) ++TimerStarts[int(t)];

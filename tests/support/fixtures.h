@@ -17,7 +17,7 @@ namespace testing_support {
 class RecordingWindow : public TView {
  public:
   bool PlayWave(const char* name) override;
-  void SetMusic(bool pause) override;
+  bool SetMusic(bool pause) override;
   void StartTimer(GameTimer t) override;
   void StopTimer(GameTimer t) override;
   bool TimerEnabled(GameTimer t) const override { return enabled_[int(t)]; }
@@ -26,6 +26,7 @@ class RecordingWindow : public TView {
   std::vector<std::string> Played;  // every wave asked for that started, in order
   std::vector<std::string> Music;   // "pause" / "resume", in order
   bool SoundAvailable = true;       // false: every wave is refused, as with no sound device
+  bool MusicAvailable = true;       // false: the music refuses to play
   int TimerStarts[kGameTimerCount] = {};  // starts of a stopped timer, by timer
   int PendingEventCalls = 0;
 
