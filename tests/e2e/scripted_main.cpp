@@ -7,15 +7,29 @@
 #include <cstdlib>
 #include <exception>
 
+#include "match/result_screen.h"
 #include "shell/application.h"
 #include "shell/main_form.h"
+#include "shell/qt_window.h"
 
 namespace {
 
-void WriteReport(const GameState& s, const QString& path) {
+// Where the game stands, for a script that waits for a moment: the level-select screen, the settle
+// phase, the user's turn, a shot rolling, the computer's aim shown, the result.
+QByteArray Phase(const GameState& s, const TWindow& w) {
+  if (s.Controls.MenuImageVisible) return "menu";
+  if (s.Controls.StatImageVisible) return "result";
+  if (w.TimerEnabled(GameTimer::Analyz)) return "computer-wait";
+  if (w.TimerEnabled(GameTimer::Draw)) return s.SettlePhase ? "settling" : "rolling";
+  if (s.Controls.AreaImageEnabled) return "user";
+  return "other";
+}
+
+void WriteReport(const GameState& s, const TWindow& w, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
   QByteArray text;
+  text += "phase " + Phase(s, w) + "\n";
   text += "turn " + QByteArray::number(s.Controls.AreaImageEnabled ? 1 : 0) + "\n";
   text += "first " + QByteArray::number(s.FirstShot ? 1 : 0) + "\n";
   text += "human " + QByteArray::number(s.HumanTeam) + "\n";
@@ -39,13 +53,19 @@ int main(int argc, char** argv) {
     GameState& s = form.State();
     s.Random.Seed(uint32_t(std::strtoul(qgetenv("TARNWICK_TEST_SEED").constData(), nullptr, 10)));
     const QString report = QString::fromLocal8Bit(qgetenv("TARNWICK_TEST_REPORT"));
+    // A shortcut for scripts that need the result screen: the first time the user may shoot, the
+    // level ends as lost.
+    const bool result_shortcut = qgetenv("TARNWICK_TEST_SHORTCUT") == "result";
     QTimer poll;
     QByteArray last;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      const QByteArray now =
-          QByteArray::number(s.Controls.AreaImageEnabled) + QByteArray::number(s.Table.BallCount) +
-          QByteArray::number(s.Controls.StatImageVisible) + QByteArray::number(s.FirstShot);
-      if (!report.isEmpty() && now != last) WriteReport(s, report);
+      if (result_shortcut && s.Controls.AreaImageEnabled && !s.Controls.StatImageVisible) {
+        ShowResult(s, kLost);
+        form.Sync();
+      }
+      const QByteArray now = Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
+                             QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot);
+      if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), report);
       last = now;
     });
     poll.start(50);

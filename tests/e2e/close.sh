@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# One close request (WM_DELETE_WINDOW, as a window manager's close button sends it) at each moment
+# of the game, reached deterministically with the scripted build: the program must end at the first
+# request and store its settings. Usage: close.sh RUN_DIR SCRIPTED_BINARY CLOSE_REQUEST
+set -euo pipefail
+
+run_dir=$(realpath "$1")
+scripted=$(realpath "$2")
+close_request=$(realpath "$3")
+export SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM
+cd "$run_dir"
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+find_window() { timeout 30 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -n 1; }
+client_top() { echo $(($(xwininfo -id "$1" | awk '/Height:/ {print $2}') - 520)); }
+phase() { awk '/^phase / {print $2}' "$report" 2>/dev/null; }
+wait_phase() {
+  for _ in $(seq 1 300); do [ "$(phase)" = "$1" ] && return 0; sleep 0.05; done
+  return 1
+}
+
+# Starts the scripted game, brings it to a moment with the given steps, sends one close request and
+# checks that the program ends within 5 s, having written its settings.
+moment() {
+  local name=$1 steps=$2 shortcut=${3:-}
+  export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
+  chmod 700 "$XDG_RUNTIME_DIR"
+  report=$(mktemp)
+  TARNWICK_TEST_SEED=7 TARNWICK_TEST_REPORT=$report TARNWICK_TEST_SHORTCUT=$shortcut "$scripted" &
+  local pid=$!
+  wid=$(find_window)
+  top=$(client_top "$wid")
+  if ! $steps; then
+    fail "$name: the moment was not reached (phase $(phase))"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    return
+  fi
+  "$close_request" "$wid"
+  local ended=0
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || { ended=1; break; }; sleep 0.1; done
+  if [ $ended = 0 ]; then
+    fail "$name: the first close request was ignored"
+    kill "$pid"
+  fi
+  wait "$pid" 2>/dev/null || true
+  local conf=$XDG_CONFIG_HOME/Quillfen/Tarnwick.conf
+  if [ $ended = 1 ] && grep -q '^1753=1' "$conf" 2>/dev/null && grep -q '^5314=1' "$conf"; then
+    pass "$name: ended at the first close request and stored its settings"
+  elif [ $ended = 1 ]; then
+    fail "$name: no settings stored"
+  fi
+  rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$report"
+}
+
+at_level_select() { wait_phase menu; }
+start_level() { wait_phase menu && xdotool mousemove --window "$wid" 187 $((37 + top)) click 1; }
+settling() { start_level && wait_phase settling; }
+# The user's opening shot: a full pull on the first ball, or a weak nudge that reaches nothing.
+shoot() {
+  start_level && wait_phase user || return 1
+  read -r bx by _ < <(awk '/^ball / {print $2, $3, $4; exit}' "$report")
+  local dx=$1 mx
+  mx=$((bx - dx)); [ $mx -lt 25 ] && mx=$((bx + dx))
+  xdotool mousemove --window "$wid" "$bx" $((by + top)) mousedown 1
+  xdotool mousemove --window "$wid" "$mx" $((by + top)) mouseup 1
+}
+rolling() { shoot 150 && wait_phase rolling; }
+computer_wait() { shoot 24 && wait_phase computer-wait; }
+result() { start_level && wait_phase result; }
+
+moment "level-select screen" at_level_select
+moment "settle phase" settling
+moment "a shot rolling" rolling
+moment "the computer's aim shown" computer_wait
+moment "the result screen" result result
+
+echo "$failures failed"
+[ "$failures" = 0 ]
