@@ -1,5 +1,6 @@
 #include "shell/forms.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -38,6 +39,12 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("About Tarnwick"));
   setFixedSize(231, 229);
   setModal(true);
+  // The game's felt green under the picture, cream lettering; the button stays a standard one.
+  QPalette felt = palette();
+  felt.setColor(QPalette::Window, QColor(16, 52, 30));
+  felt.setColor(QPalette::WindowText, QColor(240, 232, 200));
+  setPalette(felt);
+  setAutoFillBackground(true);
   auto* image = new QLabel(this);
   image->setGeometry(0, 0, 230, 82);
   image->setPixmap(QPixmap::fromImage(BuiltinImage(builtin_pictures::kAbout)));
@@ -49,6 +56,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
   auto* version = new QLabel(QString::fromLatin1(kVersionText), this);
   version->setGeometry(16, 112, 185, 13);
   auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+  ok->setPalette(QApplication::palette());
   ok->setGeometry(80, 192, 75, 25);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
