@@ -1,0 +1,206 @@
+// Self-play soak: the computer's planner takes both sides' shots, released through Shoot like a
+// user's drag, over all 18 levels and the three difficulties, with no pictures at all. After every
+// tick it checks what must always hold: finite balls on the table, the ball count, the statistics
+// against the captures it saw, and that every level that ends ends with the right outcome.
+//
+// Usage: self_play SHOTS [SEED]   (runs until SHOTS shots were played; prints a summary line)
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "input/aiming.h"
+#include "match/game_setup.h"
+#include "match/level_setup.h"
+#include "match/result_screen.h"
+#include "match/turn_flow.h"
+#include "opponent/plan.h"
+#include "table/zones.h"
+
+namespace {
+
+// The window of a headless run: timers keep their flags; the result's outcome is noted.
+class SoakWindow : public TNullWindow {
+ public:
+  void StartTimer(GameTimer t) override { on[int(t)] = true; }
+  void StopTimer(GameTimer t) override { on[int(t)] = false; }
+  bool TimerEnabled(GameTimer t) const override { return on[int(t)]; }
+  void DrawResult(const GameState&, int o) override { outcome = o; }
+
+  bool on[kGameTimerCount] = {};
+  int outcome = -1;
+};
+
+struct Soak {
+  long shots = 0, ticks = 0, levels = 0, breaks = 0;
+  long outcomes[5] = {};
+
+  void Break(const std::string& what) {
+    if (++breaks <= 20) std::fprintf(stderr, "invariant break: %s\n", what.c_str());
+  }
+};
+
+bool Finite(const Ball& b) {
+  for (float f : {b.Mass, b.Radius, b.X, b.Y, b.VX, b.VY, b.Speed, b.Decel}) {
+    if (!std::isfinite(f)) return false;
+  }
+  return true;
+}
+
+void CheckTable(const GameState& s, Soak& soak, const char* when) {
+  const Table& t = s.Table;
+  const TWalls& w = t.Walls;
+  constexpr float kDiameter = 40.0f;  // a collision may push a ball past a wall until its next move
+  for (int i = 0; i < t.BallCount; ++i) {
+    const Ball& b = t.Balls[i];
+    if (!Finite(b)) soak.Break(std::string(when) + ": a ball holds NaN or infinity");
+    if (b.X < w.left - kDiameter || b.X > w.right + kDiameter || b.Y < w.top - kDiameter ||
+        b.Y > w.bottom + kDiameter) {
+      soak.Break(std::string(when) + ": a ball beyond a wall at (" + std::to_string(b.X) + ", " +
+                 std::to_string(b.Y) + ")");
+    }
+  }
+  if (!s.SettlePhase && t.BallCount != s.BallsLeft[0] + s.BallsLeft[1]) {
+    soak.Break(std::string(when) + ": BallCount " + std::to_string(t.BallCount) + " is not BallsLeft " +
+               std::to_string(s.BallsLeft[0]) + " + " + std::to_string(s.BallsLeft[1]));
+  }
+}
+
+// Plans a shot for `team` with the game's planner and releases it through Shoot, as the user's
+// drag would: the opening shot takes that ball's side for the user.
+void UserShot(GameState& s, Team team) {
+  const Team human = s.HumanTeam, computer = s.ComputerTeam;
+  s.HumanTeam = 1 - team;
+  s.ComputerTeam = team;
+  const TPlannedShot shot = PlanComputerShot(s);
+  s.HumanTeam = human;
+  s.ComputerTeam = computer;
+  s.SelectedBall = shot.Ball;
+  s.PressPoint = shot.PressPoint;
+  s.AimPoint = shot.AimPoint;
+  if (s.FirstShot) {
+    s.FirstShot = false;
+    s.HumanTeam = s.Table.Balls[shot.Ball].Team;
+    s.ComputerTeam = 1 - s.HumanTeam;
+    s.TeamToShoot = s.HumanTeam;
+  }
+  Shoot(s);
+}
+
+// Runs ticks until the table rests, as DrawTimer would, checking after every tick; returns the
+// balls of each team that fell.
+void RollOut(GameState& s, SoakWindow& w, Soak& soak, int32_t fell[2]) {
+  for (int guard = 0; w.on[int(GameTimer::Draw)]; ++guard) {
+    if (guard > 20000) {
+      soak.Break("a shot never came to rest");
+      w.on[int(GameTimer::Draw)] = false;
+      return;
+    }
+    TTickReport report;
+    AdvanceTable(s.Table, report);
+    for (int i = 0; i < report.CaptureCount; ++i) {
+      ApplyCapture(s, report.Captures[i]);
+      if (!s.SettlePhase) fell[report.Captures[i].Fallen.Team] += 1;
+    }
+    if (s.SettlePhase && report.CaptureCount > 0) soak.Break("a ball fell while the level settled");
+    ShotFinished(s);
+    ++soak.ticks;
+    CheckTable(s, soak, "after a tick");
+  }
+}
+
+// Plays the level that StartLevel laid out to its result (a draw's duel included); false when the
+// shot limit cut it short.
+bool PlayLevel(GameState& s, SoakWindow& w, Soak& soak, long max_shots, int level) {
+  int32_t none[2] = {};
+  RollOut(s, w, soak, none);  // the settle phase
+  for (int in_level = 0; soak.shots < max_shots; ++in_level) {
+    if (s.Controls.StatImageVisible) {
+      const int o = w.outcome;
+      const bool human_out = s.BallsLeft[s.HumanTeam] == 0, computer_out = s.BallsLeft[s.ComputerTeam] == 0;
+      const int want = human_out && computer_out ? kDraw : human_out ? kLost : computer_out ? kWon : -1;
+      const bool won = o == kWon || o == kZoneComplete || o == kLastLevelWon;
+      if (!(want == kWon ? won : o == want)) soak.Break("level " + std::to_string(level) + " ended wrongly");
+      if (o == kDraw && !s.DuelNext) soak.Break("a draw did not lead to its duel");
+      ++soak.levels;
+      soak.outcomes[o] += 1;
+      if (o != kDraw) return true;
+      StatImageMouseDown(s);  // the duel
+      if (s.Table.BallCount != 4) soak.Break("the duel does not have two balls a side");
+      RollOut(s, w, soak, none);
+      continue;
+    }
+    if (in_level > 600) return false;  // a level that will not end: leave it
+    const TMatchStats before = s.MatchStats;
+    if (s.Controls.AreaImageEnabled) {
+      UserShot(s, s.FirstShot ? Team(s.Random.Next() % 2) : s.HumanTeam);
+    } else if (w.on[int(GameTimer::Analyz)]) {
+      AnalyzTimerTimer(s);
+    } else {
+      soak.Break("nobody can shoot");
+      return false;
+    }
+    ++soak.shots;
+    const Team shooter = s.TeamToShoot;  // after the opening shot has chosen the user's side
+    int32_t fell[2] = {};
+    RollOut(s, w, soak, fell);
+    // The statistics against the captures seen in this shot.
+    const TMatchStats& m = s.MatchStats;
+    const Team other = 1 - shooter;
+    const bool ok = m.Strikes[shooter] == before.Strikes[shooter] + 1 &&
+                    m.Goals[shooter] == before.Goals[shooter] + fell[other] &&
+                    m.OwnGoals[shooter] == before.OwnGoals[shooter] + fell[shooter] &&
+                    m.Misses[shooter] == before.Misses[shooter] + (fell[other] == 0 ? 1 : 0) &&
+                    m.Doubles[shooter] == before.Doubles[shooter] + (fell[other] == 2 ? 1 : 0) &&
+                    m.Triples[shooter] == before.Triples[shooter] + (fell[other] >= 3 ? 1 : 0);
+    if (!ok) soak.Break("statistics disagree with the captures of a shot on level " + std::to_string(level));
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: self_play SHOTS [SEED]\n");
+    return 2;
+  }
+  const long max_shots = std::atol(argv[1]);
+  const uint32_t seed = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 1;
+  SoakWindow window;
+  GameState s;
+  s.Window = &window;
+  s.Random.Seed(seed);
+  InitGame(s);
+  MakeBuiltinZone(s.Zones[0]);
+  s.Zones[0].BackgroundWidth = kTableWidth;  // zone 0's pictures are built in; none are needed here
+  s.Zones[0].BackgroundHeight = kTableHeight;
+  s.Zones[0].BallPicturesComplete = true;
+  for (int n = 1; n < kZoneCount; ++n) {
+    ZonePictures pictures;  // read for the layout, then dropped
+    ReadZoneFile(n, s.Zones[n], pictures);
+  }
+  Soak soak;
+  const auto start = std::chrono::steady_clock::now();
+  long unfinished = 0;
+  while (soak.shots < max_shots) {
+    for (int d = 0; d < 3 && soak.shots < max_shots; ++d) {
+      for (int level = 0; level < kLevelCount && soak.shots < max_shots; ++level) {
+        s.Difficulty = d;
+        s.DuelNext = false;
+        StartLevel(s, level);
+        if (!PlayLevel(s, window, soak, max_shots, level) && soak.shots < max_shots) ++unfinished;
+      }
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf(
+      "self-play: %ld shots, %ld levels ended (won %ld, zone complete %ld, last level %ld, lost %ld, draw "
+      "%ld), "
+      "%ld left unfinished, %ld ticks, %.1f s, invariant breaks: %ld\n",
+      soak.shots, soak.levels, soak.outcomes[kWon], soak.outcomes[kZoneComplete],
+      soak.outcomes[kLastLevelWon], soak.outcomes[kLost], soak.outcomes[kDraw], unfinished, soak.ticks,
+      seconds, soak.breaks);
+  return soak.breaks == 0 ? 0 : 1;
+}
