@@ -52,6 +52,10 @@ TMainForm::TMainForm()
   platform::ProcessPendingEvents();
   about_ = new TAboutForm(this);
   BuildGame(*window_, state);
+  view_->AfterFirstPaint([this] {
+    LoadMenuMusic(*window_, *state_);
+    Sync();
+  });
 
   adjustSize();
   if (screen) move(screen->geometry().center() - rect().center());

@@ -2,6 +2,7 @@
 
 #include "match/turn_flow.h"
 #include "platform/app.h"
+#include "state/sounds.h"
 
 TQtWindow::TQtWindow(GameState& state, std::function<void()> after_event) {
   auto wrap = [after_event](std::function<void()> handler) {
@@ -19,6 +20,10 @@ TQtWindow::TQtWindow(GameState& state, std::function<void()> after_event) {
 bool TQtWindow::PlayWave(const char* name) { return Sound.Play(name); }
 
 bool TQtWindow::SetMusic(bool pause) {
+  if (!music_loaded_) {
+    music_wanted_ = !pause;
+    return true;
+  }
   if (pause) {
     Music.Pause();
     return true;
@@ -35,7 +40,16 @@ void TQtWindow::StopTimer(GameTimer t) { TimerOf(t).SetEnabled(false); }
 bool TQtWindow::TimerEnabled(GameTimer t) const { return timers_[int(t)]->Enabled(); }
 void TQtWindow::ProcessPendingEvents() { platform::ProcessPendingEvents(); }
 
-void OpenMenuMusic(TQtWindow& window, GameState& state, const std::string& folder) {
-  const std::string path = folder.empty() ? "sndMenu.mid" : folder + "/sndMenu.mid";
-  if (!window.Music.Open(path)) state.Controls.MenuMediaEnabled = false;
+void OpenMenuMusic(TQtWindow& window, GameState& /*state*/, const std::string& folder) {
+  window.music_path_ = folder.empty() ? "sndMenu.mid" : folder + "/sndMenu.mid";
+}
+
+void LoadMenuMusic(TQtWindow& window, GameState& state) {
+  if (window.music_loaded_ || !state.Controls.MenuMediaEnabled) return;
+  window.music_loaded_ = true;
+  if (!window.Music.Open(window.music_path_)) {
+    state.Controls.MenuMediaEnabled = false;
+    return;
+  }
+  if (window.music_wanted_) SetMusic(state, false);
 }

@@ -31,10 +31,22 @@ class TQtWindow : public TView {
   platform::Timer AnalyzTimer{1500};
   platform::Timer InHoleTimer{500};
   platform::Timer BlinkTimer{200};
+  friend void OpenMenuMusic(TQtWindow&, GameState&, const std::string&);
+  friend void LoadMenuMusic(TQtWindow&, GameState&);
+
   platform::Timer* timers_[kGameTimerCount] = {&DrawTimer, &AnalyzTimer, &InHoleTimer, &BlinkTimer};
   bool music_started_ = false;  // the music has played once
+  // Until the piece is loaded, pauses and resumes only say whether it should play once it is.
+  std::string music_path_;
+  bool music_loaded_ = false;
+  bool music_wanted_ = false;
 };
 
-// Opens the menu music from the folder: "sndMenu.mid"; when it cannot be opened the music is
-// switched off for the run (MenuMedia disabled), silently.
+// Opens the menu music from the folder: "sndMenu.mid". Loading the piece (and the synthesizer's
+// sound bank) takes a noticeable moment, so it waits for LoadMenuMusic, which the window calls once
+// its first picture is painted; until then the music only notes whether it should play.
 void OpenMenuMusic(TQtWindow& window, GameState& state, const std::string& folder);
+
+// Loads the piece and plays it if a resume came before; when it cannot be opened or first played
+// the music is switched off for the run (MenuMedia disabled), silently.
+void LoadMenuMusic(TQtWindow& window, GameState& state);

@@ -1,8 +1,8 @@
 // Start-up steps of the main window that are not window making.
 #pragma once
 
-#include "state/game_state.h"
 #include "shell/qt_window.h"
+#include "state/game_state.h"
 
 constexpr int kMinDesktopWidth = 800;
 

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <utility>
 
 #include "match/result_screen.h"
 #include "match/routing.h"
@@ -32,7 +34,8 @@ MouseButton ButtonOf(Qt::MouseButton b) {
 
 }  // namespace
 
-TTableView::TTableView(GameState& state, const TView& view, std::function<void()> after_event, QWidget* parent)
+TTableView::TTableView(GameState& state, const TView& view, std::function<void()> after_event,
+                       QWidget* parent)
     : QWidget(parent), state_(state), view_(view), after_event_(std::move(after_event)) {
   setFixedSize(kTableWidth, kTableHeight);
   setMouseTracking(true);
@@ -40,6 +43,7 @@ TTableView::TTableView(GameState& state, const TView& view, std::function<void()
 }
 
 void TTableView::paintEvent(QPaintEvent*) {
+  if (after_first_paint_) QTimer::singleShot(0, this, std::exchange(after_first_paint_, {}));
   QPainter painter(this);
   // Whole device pixels per table pixel on a scaled screen: nearest neighbour keeps the table sharp.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

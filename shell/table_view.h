@@ -13,6 +13,9 @@ class TTableView : public QWidget {
  public:
   TTableView(GameState& state, const TView& view, std::function<void()> after_event, QWidget* parent);
 
+  // Runs once, from the event loop, after the first picture is painted.
+  void AfterFirstPaint(std::function<void()> action) { after_first_paint_ = std::move(action); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -23,4 +26,5 @@ class TTableView : public QWidget {
   GameState& state_;
   const TView& view_;
   std::function<void()> after_event_;
+  std::function<void()> after_first_paint_;
 };

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -160,12 +161,18 @@ TEST_F(Window, with_no_sound_device_at_all_the_game_runs_silent) {
     TMainForm form;
     form.show();
     GameState& s = form.State();
+    // The music loads once the first picture is painted.
+    for (int i = 0; i < 200 && s.Controls.MenuMediaEnabled; ++i) {
+      QEventLoop wait;
+      QTimer::singleShot(10, &wait, &QEventLoop::quit);
+      wait.exec();
+    }
     EXPECT_FALSE(s.Controls.MenuMediaEnabled) << "no music for the run";
     EXPECT_TRUE(form.MSound->isVisible());
     QWidget* view = form.centralWidget();
     for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress}) {
-      QMouseEvent e(type, QPointF(187, 37), view->mapToGlobal(QPointF(187, 37)), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
+      QMouseEvent e(type, QPointF(187, 37), view->mapToGlobal(QPointF(187, 37)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(view, &e);
     }
     EXPECT_EQ(s.Table.BallCount, 12) << "the level starts";
