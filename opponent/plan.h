@@ -12,5 +12,7 @@ struct TPlannedShot {
   FloatPoint AimPoint;
 };
 
-// Plans a shot for a ComputerTeam ball. Called only while both sides have balls on the table.
+// Plans a shot for a ComputerTeam ball: shuffles Holes and Balls in place (the game keeps the new
+// order), rewrites PotList, PotCount, StepChain and ChainDepth, and draws from state.Random.
+// Called only while both sides have balls on the table. Allocates nothing.
 TPlannedShot PlanComputerShot(GameState& state);

@@ -275,15 +275,17 @@ struct LevelPlan {
   Result expect;  // after a draw, the duel that follows is played to a result as well
 };
 
-// The levels played, in this order. The seeds were found by playing these plans offline: the first
-// level of every zone and the third of zone 0, captures and own goals in all of them, doubles and
-// triples, a draw with the duel it leads to, and every kind of result. Levels up to 15 are
+// The levels played, in this order. The seeds were found by playing these plans offline against the
+// searching planner: the first level of every zone and the third of zone 0, captures and own goals,
+// doubles and triples, a draw with the duel it leads to, and every kind of result (level 0 keeps
+// the seed it had before the planner came, so the record matches the earlier one up to the first
+// computer plan). Levels up to 15 are
 // unlocked at the start, so winning level 15 unlocks level 16.
 constexpr int kUnlocked = 15;
 constexpr LevelPlan kPlans[] = {
-    {0, 9, 1, Style::Pot, Result::Won},   {2, 7, 0, Style::Pot, Result::Won},
-    {3, 42, 1, Style::Pot, Result::Draw}, {6, 10, 1, Style::OwnGoal, Result::Lost},
-    {9, 40, 0, Style::Pot, Result::Won},  {12, 5, 1, Style::Pot, Result::Won},
+    {0, 9, 1, Style::Pot, Result::Lost},  {2, 1, 1, Style::Pot, Result::Won},
+    {3, 18, 1, Style::Pot, Result::Draw}, {6, 1, 1, Style::OwnGoal, Result::Lost},
+    {9, 2, 1, Style::Pot, Result::Won},   {12, 15, 0, Style::Pot, Result::Won},
     {15, 2, 0, Style::Pot, Result::Won},
 };
 

@@ -1,28 +1,10 @@
 // A tick of moving balls (no capture, no stop) makes no heap allocation in the game's code.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "input/aiming.h"
 #include "match/turn_flow.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/fixtures.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -35,9 +17,9 @@ TEST(TickAllocation, a_tick_of_moving_balls_allocates_nothing) {
   }
   s->View.StartTimer(GameTimer::Draw);
   DrawTimerTimer(*s);  // warm-up
-  const long before = g_allocations.load();
+  const long before = testing_support::Allocations();
   for (int t = 0; t < 20; ++t) DrawTimerTimer(*s);
-  const long after = g_allocations.load();
+  const long after = testing_support::Allocations();
   ASSERT_EQ(s->Table.BallCount, 100);
   ASSERT_TRUE(s->Timer(GameTimer::Draw)) << "balls must still be moving for this check";
   EXPECT_EQ(after - before, 0);
@@ -53,9 +35,9 @@ TEST(AimAllocation, moving_the_mouse_while_aiming_allocates_nothing) {
   AreaImageMouseDown(*s, MouseButton::Left, 400, 260);
   ASSERT_NE(s->SelectedBall, -1);
   AreaImageMouseMove(*s, 300, 250);  // warm-up
-  const long before = g_allocations.load();
+  const long before = testing_support::Allocations();
   for (int i = 0; i < 200; ++i) AreaImageMouseMove(*s, 400 - 3 * i, 260 + (i % 40) * 5 - 100);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(testing_support::Allocations() - before, 0);
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+// The computer's planner and its plain reference, timed on the same tables in one run: every level
+// of every zone after it settles and during play, and the tables built to be hard on the search.
+// After the benchmarks the run prints, measured plan by plan in processor time from a fresh copy of
+// the state and the generator (a table's time is the median of its repetitions):
+//   planner realistic p99: W ms
+//   planner worst-case: X ms, literal worst-case: Y ms, speedup: Zx, identical: K/N
+// where X and Y are the slowest adversarial table of the planner and of the reference, and K of
+// the N tables compared gave identical plans.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "opponent/plan.h"
+#include "tests/reference/planner_tables.h"
+#include "tests/reference/shot_choice.h"
+
+namespace {
+
+using planner_tables::PlanTable;
+
+constexpr int kPlayPlansPerLevel = 8;
+constexpr int kPlannerRepetitions = 7;
+constexpr int kReferenceRepetitions = 3;
+constexpr double kRealisticPercentile = 0.99;
+
+// The kind a table belongs to: its name up to the first comma or digit-led detail.
+std::string KindOf(const PlanTable& t) {
+  if (!t.Adversarial)
+    return t.Name.find("settled") != std::string::npos ? "realistic settled" : "realistic play";
+  return t.Name.substr(0, t.Name.find(','));
+}
+
+// The processor time of this thread: the machine is shared, and a plan runs on one thread.
+double ThreadMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+template <typename Plan>
+double PlanMilliseconds(const GameState& before, Plan plan) {
+  auto s = std::make_unique<GameState>(before);
+  const double start = ThreadMilliseconds();
+  plan(*s);
+  const double stop = ThreadMilliseconds();
+  benchmark::DoNotOptimize(s->AimPoint);
+  return stop - start;
+}
+
+template <typename Plan>
+double MedianMilliseconds(const GameState& before, int repetitions, Plan plan) {
+  std::vector<double> times;
+  for (int k = 0; k < repetitions; ++k) times.push_back(PlanMilliseconds(before, plan));
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+void GamePlan(GameState& s) { benchmark::DoNotOptimize(PlanComputerShot(s)); }
+void ReferencePlan(GameState& s) { benchmark::DoNotOptimize(reference::PlanComputerShot(s)); }
+
+// One benchmark per planner and table kind: every iteration plans once on each table of the kind,
+// each from a fresh copy made outside the timing.
+template <void (*Plan)(GameState&)>
+void PlanKind(benchmark::State& st, const std::vector<const PlanTable*>& tables) {
+  auto s = std::make_unique<GameState>();
+  for (auto _ : st) {
+    for (const PlanTable* t : tables) {
+      st.PauseTiming();
+      *s = *t->State;
+      st.ResumeTiming();
+      Plan(*s);
+    }
+  }
+  st.counters["tables"] = double(tables.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const std::unique_ptr<GameState> game = planner_tables::NewGame(TARNWICK_RUN_DIR);
+  std::vector<PlanTable> tables = planner_tables::RealisticTables(*game, kPlayPlansPerLevel);
+  for (PlanTable& t : planner_tables::AdversarialTables(*game)) tables.push_back(std::move(t));
+
+  std::map<std::string, std::vector<const PlanTable*>> kinds;
+  std::vector<std::string> order;
+  for (const PlanTable& t : tables) {
+    const std::string kind = KindOf(t);
+    if (!kinds.count(kind)) order.push_back(kind);
+    kinds[kind].push_back(&t);
+  }
+  for (const std::string& kind : order) {
+    const auto& list = kinds[kind];
+    benchmark::RegisterBenchmark(("planner/" + kind).c_str(), [&list](benchmark::State& st) {
+      PlanKind<GamePlan>(st, list);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("literal/" + kind).c_str(), [&list](benchmark::State& st) {
+      PlanKind<ReferencePlan>(st, list);
+    })->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  std::vector<double> realistic;
+  double plannerWorst = 0, literalWorst = 0;
+  int identical = 0;
+  for (const PlanTable& t : tables) {
+    const std::string difference = planner_tables::PlanDifference(*t.State);
+    if (difference.empty()) {
+      ++identical;
+    } else {
+      std::fprintf(stderr, "differs on %s: %s\n", t.Name.c_str(), difference.c_str());
+    }
+    const double planner = MedianMilliseconds(*t.State, kPlannerRepetitions, GamePlan);
+    if (!t.Adversarial) {
+      realistic.push_back(planner);
+      continue;
+    }
+    const double literal = MedianMilliseconds(*t.State, kReferenceRepetitions, ReferencePlan);
+    auto after = std::make_unique<GameState>(*t.State);
+    const reference::Shot shot = reference::PlanComputerShot(*after);
+    std::fprintf(stderr, "%-28s planner %9.3f ms, literal %10.3f ms (%d pots, chain depth %d, ball %d)\n",
+                 t.Name.c_str(), planner, literal, after->PotCount, after->ChainDepth, shot.Ball);
+    plannerWorst = std::max(plannerWorst, planner);
+    literalWorst = std::max(literalWorst, literal);
+  }
+  std::sort(realistic.begin(), realistic.end());
+  // Nearest rank: the smallest time that at least 99 in 100 plans do not exceed.
+  const size_t p99 = size_t(std::ceil(kRealisticPercentile * double(realistic.size()))) - 1;
+  std::printf("planner realistic p99: %.2f ms\n", realistic[p99]);
+  std::printf("planner worst-case: %.2f ms, literal worst-case: %.2f ms, speedup: %.1fx, identical: %d/%zu\n",
+              plannerWorst, literalWorst, literalWorst / plannerWorst, identical, tables.size());
+  return 0;
+}

@@ -1,0 +1,112 @@
+#include "opponent/geometry.h"
+
+#include <cmath>
+
+namespace {
+
+float Length(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
+
+}  // namespace
+
+bool PathClear(const GameState& s, FloatPoint a, FloatPoint b, int moving, int other, int targetHole) {
+  const Table& t = s.Table;
+  for (int k = 0; k < t.HoleCount; ++k) {
+    const RoundObject& h = t.Holes[k];
+    if (k != targetHole && SegmentNear(a, b, {h.X, h.Y}, h.Radius2 + kHoleClearanceExtra)) return false;
+  }
+  for (int k = 0; k < t.BumperCount; ++k) {
+    const RoundObject& p = t.Bumpers[k];
+    if (SegmentNear(a, b, {p.X, p.Y}, p.Reach2)) return false;
+  }
+  const float clearance = float(s.BallClearance2);
+  for (int k = 0; k < t.BallCount; ++k) {
+    const Ball& o = t.Balls[k];
+    if (k != moving && k != other && SegmentNear(a, b, {o.X, o.Y}, clearance)) return false;
+  }
+  return true;
+}
+
+ShotStep StraightStep(const Table& t, int slot, FloatPoint point) {
+  const Ball& ball = t.Balls[slot];
+  ShotStep step;
+  const float dx = point.x - ball.X, dy = point.y - ball.Y;
+  step.Length = Length(dx, dy);
+  if (step.Length > 0) {
+    step.DirX = dx / step.Length;
+    step.DirY = dy / step.Length;
+  }
+  step.StrikeX = ball.X - kStrikeOffset * step.DirX;
+  step.StrikeY = ball.Y - kStrikeOffset * step.DirY;
+  step.HeadX = point.x;
+  step.HeadY = point.y;
+  step.Need = step.Length * ball.Decel * 2;
+  step.Bank = false;
+  step.Mover = slot;
+  return step;
+}
+
+bool BankPoint(const TWalls& w, int wall, const Ball& ball, FloatPoint target, FloatPoint& bank) {
+  const float x = ball.X, y = ball.Y, tx = target.x, ty = target.y;
+  // The wall is refused rather than divided by zero: a target on its line (the mirror formula's
+  // divisor), a ball centred on its line (a first leg of no length and no direction), and a ball and
+  // target that are mirror images across it (the path to the mirrored target runs parallel to the
+  // line and never meets it).
+  if (wall == kWallLeft || wall == kWallRight) {
+    const float line = wall == kWallLeft ? w.left : w.right;
+    if (tx == line || x == line) return false;
+    const float q = (line - x) / (line - tx) + 1;
+    if (q == 0) return false;
+    bank = {line, ty + (y - ty) / q};
+  } else {
+    const float line = wall == kWallTop ? w.top : w.bottom;
+    if (ty == line || y == line) return false;
+    const float q = (line - y) / (line - ty) + 1;
+    if (q == 0) return false;
+    bank = {tx + (x - tx) / q, line};
+  }
+  return true;
+}
+
+ShotStep BankStep(const Ball& ball, int slot, FloatPoint bank, FloatPoint target) {
+  ShotStep step;
+  step.Bank = true;
+  step.HeadX = bank.x;
+  step.HeadY = bank.y;
+  const float dx = bank.x - ball.X, dy = bank.y - ball.Y;
+  const float leg1 = Length(dx, dy);  // not 0: BankPoint refuses a centre on the wall line
+  step.DirX = dx / leg1;
+  step.DirY = dy / leg1;
+  step.Length = leg1 + Length(target.x - bank.x, target.y - bank.y);
+  step.Need = step.Length * ball.Decel * 2;
+  step.StrikeX = ball.X - kStrikeOffset * step.DirX;
+  step.StrikeY = ball.Y - kStrikeOffset * step.DirY;
+  step.Mover = slot;
+  return step;
+}
+
+bool TryBankStep(const GameState& s, int wall, int slot, FloatPoint target, const ShotStep* previous,
+                 int targetHole, ShotStep& step) {
+  const Ball& ball = s.Table.Balls[slot];
+  FloatPoint bank;
+  if (!BankPoint(s.Table.Walls, wall, ball, target, bank)) return false;
+  if (previous && !CanDrive(s.Table, *previous, slot, bank)) return false;
+  // The first leg is tested against every hole, the target hole too.
+  if (!PathClear(s, {ball.X, ball.Y}, bank, slot, kNone, kNone)) return false;
+  if (!PathClear(s, bank, target, slot, kNone, targetHole)) return false;
+  step = BankStep(ball, slot, bank, target);
+  return true;
+}
+
+bool CanDrive(const Table& t, const ShotStep& previous, int striker, FloatPoint p) {
+  const float vx = previous.StrikeX - p.x, vy = previous.StrikeY - p.y;
+  const float v = Length(vx, vy);
+  if (v == 0) return false;
+  const float wx = vx / v, wy = vy / v;
+  // The part of a strike-speed arrival that lies along the line of centres, and what an elastic
+  // impact passes on of it.
+  const float proj = (kStrikeSpeed * wx) * previous.DirX + (kStrikeSpeed * wy) * previous.DirY;
+  const float ms = t.Balls[striker].Mass, mp = t.Balls[previous.Mover].Mass;
+  const float speed = ms * proj * kTransferFactor / (ms + mp);
+  const float ax = speed * previous.DirX, ay = speed * previous.DirY;
+  return ax * ax + ay * ay > previous.Need;
+}

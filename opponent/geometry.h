@@ -1,0 +1,62 @@
+// Shot geometry for the computer's planner: whether a ball centre can travel along a segment, the
+// straight and one-wall steps a ball can take, and whether a strike carries the struck ball far
+// enough. Coordinates are table pixels, speeds pixels per substep; every clearance test compares
+// squared distances. Nothing here moves a ball or draws a random number.
+#pragma once
+
+#include "state/game_state.h"
+
+constexpr float kStrikeOffset = 40.0f;       // from a ball's centre back to its strike point: two radii
+constexpr float kHoleClearanceExtra = 6.0f;  // added to a hole's Radius2
+constexpr float kStrikeSpeed = 1.5f;         // a striker's assumed speed at impact
+constexpr float kTransferFactor = 2.0f;      // elastic impact: 1 + restitution 1
+
+// The walls in the order every loop over them runs.
+enum Wall : int { kWallLeft = 0, kWallRight = 1, kWallTop = 2, kWallBottom = 3 };
+constexpr int kWallCount = 4;
+
+constexpr int kNone = -1;  // no ball, no hole
+
+// True when the squared distance from p to the segment a-b is strictly less than limitSq. Inline:
+// the planner runs it many thousands of times in one plan.
+inline bool SegmentNear(FloatPoint a, FloatPoint b, FloatPoint p, float limitSq) {
+  const float sx = b.x - a.x, sy = b.y - a.y;
+  const float wx = p.x - a.x, wy = p.y - a.y;
+  const float dot = wx * sx + wy * sy;
+  if (dot <= 0) return wx * wx + wy * wy < limitSq;  // p lies behind a
+  const float ss = sx * sx + sy * sy;
+  if (ss > dot) {  // p projects inside the segment
+    const float t = dot / ss;
+    const float dx = wx - t * sx, dy = wy - t * sy;
+    return dx * dx + dy * dy < limitSq;
+  }
+  const float dx = p.x - b.x, dy = p.y - b.y;  // p lies beyond b
+  return dx * dx + dy * dy < limitSq;
+}
+
+// True when a ball centre can travel from a to b without coming near a hole other than
+// targetHole, a bumper, or a ball other than moving and other (slots, or kNone).
+bool PathClear(const GameState& state, FloatPoint a, FloatPoint b, int moving, int other, int targetHole);
+
+// The ball in slot `ball` travelling straight from its centre to `point`. A point on the centre
+// itself gives no direction: the step then has direction (0, 0) and its strike point is the centre.
+ShotStep StraightStep(const Table& table, int ball, FloatPoint point);
+
+// Where the ball in slot `ball` must hit the wall line to reach `target` with one reflection.
+// False when the wall is refused: the target lies on that line (the mirror formula would divide by
+// zero), the ball's centre lies on it (the first leg would have no length and no direction), or the
+// two are mirror images across it (the path to the mirrored target never meets the line).
+bool BankPoint(const TWalls& walls, int wall, const Ball& ball, FloatPoint target, FloatPoint& bank);
+
+// The one-wall step of `ball` to `target` off `wall`. With a previous step, the ball coming off the
+// wall must also drive that step's ball. On success fills `step`; on failure leaves it unchanged.
+bool TryBankStep(const GameState& state, int wall, int ball, FloatPoint target, const ShotStep* previous,
+                 int targetHole, ShotStep& step);
+
+// True when a striker setting out from p and arriving at previous's strike point at the strike speed
+// gives previous's ball a squared speed above its Need. A striker already on the strike point has no
+// direction of travel and drives nothing.
+bool CanDrive(const Table& table, const ShotStep& previous, int striker, FloatPoint p);
+
+// The one-wall step's fields once its bank point is known and its paths are clear.
+ShotStep BankStep(const Ball& ball, int slot, FloatPoint bank, FloatPoint target);
