@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "assets/zone_names.h"
 #include "platform/error.h"
 #include "table/layout_grid.h"
 #include "table/table_objects.h"
@@ -224,12 +225,17 @@ void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objec
   }
 }
 
+static_assert(assets::kZoneNames.size() == kZoneCount);
+
+std::string ZoneTitle(int z) { return "Zone " + std::to_string(z + 1) + ", " + assets::kZoneNames[z]; }
+
 void LoadZone(GameState& state, int z) {
   const ZoneDef& zone = state.Zones[z];
   if (const std::string damage = ZoneDamage(zone); !damage.empty()) {
     const std::string source =
-        z == 0 ? std::string("The built-in zone") : "The zone file \"" + ZoneFileName(z) + "\"";
-    throw platform::Exception(source + " is damaged (" + damage + "): its levels cannot be played");
+        z == 0 ? std::string("the built-in zone") : "the zone file \"" + ZoneFileName(z) + "\"";
+    throw platform::Exception(ZoneTitle(z) + ": " + source + " is damaged (" + damage +
+                              "): its levels cannot be played");
   }
   Table& t = state.Table;
   t.BumperCount = 0;

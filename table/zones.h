@@ -58,7 +58,10 @@ std::string ZoneDamage(const ZoneDef& zone);
 void AddZoneHoles(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count);
 void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count);
 
+// How a message names zone z: "Zone 2, Oak Tavern", as the level-select screen shows it.
+std::string ZoneTitle(int z);
+
 // Makes zone z current: colours, its holes then bumpers in Bumpers for the settle phase, and its
-// pictures in the window. A damaged zone is refused with a message naming its file, before anything
-// changes.
+// pictures in the window. A damaged zone is refused with a message naming the zone and its file,
+// before anything changes.
 void LoadZone(GameState& state, int z);

@@ -292,10 +292,31 @@ TEST_F(Zones, damaged_files_are_kept_as_read_and_their_levels_refused) {
       LoadZone(*s, 5);
       ADD_FAILURE() << c.name << ": damaged zone accepted";
     } catch (const platform::Exception& e) {
-      EXPECT_NE(std::string(e.what()).find("\"sclzone5 code\""), std::string::npos)
+      // Named as the level-select screen names the zone, and by its file.
+      EXPECT_TRUE(std::string(e.what()).starts_with(
+          "Zone 6, Ember Forge: the zone file \"sclzone5 code\" is damaged ("))
           << c.name << ": " << e.what();
     }
     EXPECT_EQ(s->Table.BumperCount, 7) << c.name << ": the table is left as it was";
+  }
+}
+
+TEST_F(Zones, messages_name_each_zone_as_the_level_select_screen_does) {
+  const char* const titles[kZoneCount] = {"Zone 1, The Clubhouse", "Zone 2, Oak Tavern",
+                                          "Zone 3, Marble Court",  "Zone 4, Frost Lake",
+                                          "Zone 5, Sun Temple",    "Zone 6, Ember Forge"};
+  for (int z = 0; z < kZoneCount; ++z) EXPECT_EQ(ZoneTitle(z), titles[z]);
+  // The built-in zone is refused by the same rule, should its layout ever be broken.
+  testing_support::InstallTestZone(*state_, 0);
+  state_->Zones[0].BallsPerTeam[1] = 0;
+  try {
+    LoadZone(*state_, 0);
+    FAIL() << "no error";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(
+        e.what(),
+        "Zone 1, The Clubhouse: the built-in zone is damaged (a ball count is out of range): its levels "
+        "cannot be played");
   }
 }
 
