@@ -6,7 +6,7 @@
 #include "shell/settings.h"
 
 void CheckDesktopWidth(int width) {
-  if (width < kMinDesktopWidth) throw platform::Exception("The minimal resolution for game - 800 x 600");
+  if (width < kMinDesktopWidth) throw platform::Exception(kNarrowDesktopMessage);
 }
 
 void BuildGame(TView& view, GameState& state) {

@@ -221,7 +221,9 @@ TEST(StartUp, desktop_width_check_counts_only_the_width) {
     CheckDesktopWidth(799);
     FAIL();
   } catch (const platform::Exception& e) {
-    EXPECT_STREQ(e.what(), "The minimal resolution for game - 800 x 600");
+    EXPECT_EQ(QString::fromUtf8(e.what()),
+              QString::fromUtf8("The minimal resolution for game - 800\u00a0x\u00a0600"))
+        << "the size never splits across lines";
   }
 }
 
