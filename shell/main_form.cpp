@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -14,6 +13,7 @@
 #include "match/level_menu.h"
 #include "match/result_screen.h"
 #include "platform/app.h"
+#include "platform/data_folder.h"
 #include "shell/forms.h"
 #include "shell/qt_window.h"
 #include "shell/settings.h"
@@ -111,6 +111,8 @@ void TMainForm::Sync() {
   view_->update();
 }
 
+const std::string& TMainForm::DataFolder() const { return window_->DataFolder(); }
+
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (splash_) splash_->hide();
@@ -123,8 +125,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::Guide1Click() {
   // Opened by the desktop's browser, without waiting for it; a missing manual or browser does nothing.
-  QDesktopServices::openUrl(
-      QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("manual.html"))));
+  const std::string manual = platform::PathIn(DataFolder(), "manual.html");
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual)));
 }
 
 void TMainForm::WWWHomepage1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <string>
 
 #include "state/game_state.h"
 
@@ -27,6 +28,8 @@ class TMainForm : public QMainWindow {
   TTableView* AreaView() { return view_; }
   TSplashForm* SplashForm() { return splash_; }
   TAboutForm* AboutForm() { return about_; }
+  // The folder the game's data came from at start-up.
+  const std::string& DataFolder() const;
 
   QAction* MContinue = nullptr;
   QAction* MMenu = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/sound.h"
 #include "platform/timer.h"
@@ -23,12 +24,19 @@ class TQtWindow : public TView {
   platform::Timer& TimerOf(GameTimer timer) { return *timers_[int(timer)]; }
   platform::SoundPlayer Sound;
 
+  // Looks once, at start-up, for the folder that holds the game's data (zone files, music, manual);
+  // raises when no folder does.
+  void LocateDataFolder();
+  // The folder found at start-up, whatever the current folder is now.
+  const std::string& DataFolder() const { return data_folder_; }
+
  private:
   platform::Timer DrawTimer{25};
   platform::Timer AnalyzTimer{1500};
   platform::Timer InHoleTimer{500};
   platform::Timer BlinkTimer{200};
   platform::Timer* timers_[kGameTimerCount] = {&DrawTimer, &AnalyzTimer, &InHoleTimer, &BlinkTimer};
+  std::string data_folder_;
 };
 
 // Opens the menu music; on failure the music is switched off for the run (MenuMedia disabled),

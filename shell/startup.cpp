@@ -9,10 +9,11 @@ void CheckDesktopWidth(int width) {
   if (width < kMinDesktopWidth) throw platform::Exception(kNarrowDesktopMessage);
 }
 
-void BuildGame(TView& view, GameState& state) {
+void BuildGame(TQtWindow& window, GameState& state) {
+  window.LocateDataFolder();
   InitGame(state);
   OpenMenuMusic(state);
   ApplySettings(state, ReadStoredSettings());
   ShowStartScreen(state);
-  LoadZoneFiles(view, state);
+  LoadZoneFiles(window, state, window.DataFolder());
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "state/game_state.h"
-#include "view/view.h"
+
+class TQtWindow;
 
 constexpr int kMinDesktopWidth = 800;
 // No-break spaces keep "800 x 600" on one line wherever the message box wraps the text.
@@ -12,6 +13,6 @@ inline constexpr char kNarrowDesktopMessage[] = "The minimal resolution for game
 // ones) when the desktop is narrower than 800 pixels; only the width counts.
 void CheckDesktopWidth(int width);
 
-// The game's start-up once the splash window is up: walls, the music, the stored settings, the
-// level-select screen, then the zone data files.
-void BuildGame(TView& view, GameState& state);
+// The game's start-up once the splash window is up: the data folder, walls, the music, the stored
+// settings, the level-select screen, then the zone data files.
+void BuildGame(TQtWindow& window, GameState& state);

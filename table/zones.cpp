@@ -114,16 +114,17 @@ void MakeBuiltinZone(ZoneDef& z) {
   std::copy(std::begin(kZone0Balls), std::end(kZone0Balls), z.BallsPerTeam);
 }
 
-void ReadZoneFile(int n, ZoneDef& zone, ZonePictures& pictures) {
+void ReadZoneFile(const std::string& folder, int n, ZoneDef& zone, ZonePictures& pictures) {
   if (zone.Loaded) return;
   const std::string name = ZoneFileName(n);
+  const std::filesystem::path path = std::filesystem::path(folder) / name;
   // Only a regular file is a zone file: a folder of that name opens as a stream too, but claims a
   // size it does not have.
   std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(name, error);
-  const uintmax_t size = regular ? std::filesystem::file_size(name, error) : 0;
+  const bool regular = std::filesystem::is_regular_file(path, error);
+  const uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
   std::ifstream file;
-  if (regular && !error) file.open(name, std::ios::binary);
+  if (regular && !error) file.open(path, std::ios::binary);
   if (!file.is_open()) throw platform::Exception("Cannot open file " + name);
   // The whole file in one piece, never more than its real size; no length inside it can ask for
   // more than this.

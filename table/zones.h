@@ -33,15 +33,16 @@ struct ByteStream {
 
 enum class PictureFormat { Jpeg, Bmp };
 
-// "sclzone1 code" to "sclzone5 code", opened in the current directory.
+// "sclzone1 code" to "sclzone5 code", all in the game's data folder.
 std::string ZoneFileName(int n);
 
 // Zone 0's layout; its pictures are built into the program.
 void MakeBuiltinZone(ZoneDef& zone);
 
-// Reads zone file n into an unloaded zone. A file that cannot be opened raises "Cannot open file
-// <name>"; errors while parsing are dropped and the zone keeps what was read before them.
-void ReadZoneFile(int n, ZoneDef& zone, ZonePictures& pictures);
+// Reads zone file n of the data folder `folder` into an unloaded zone. A file that cannot be opened
+// raises "Cannot open file <name>"; errors while parsing are dropped and the zone keeps what was
+// read before them.
+void ReadZoneFile(const std::string& folder, int n, ZoneDef& zone, ZonePictures& pictures);
 
 void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, ByteStream& stream);
 

@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 
 #include "platform/error.h"
@@ -227,7 +229,7 @@ TEST(StartUp, desktop_width_check_counts_only_the_width) {
   }
 }
 
-TEST(StartUp, a_missing_zone_file_stops_construction_with_its_name) {
+TEST(StartUp, no_data_folder_stops_construction_naming_the_file_and_the_folders_tried) {
   QTemporaryDir empty;
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(empty.path().toStdString());
@@ -235,9 +237,41 @@ TEST(StartUp, a_missing_zone_file_stops_construction_with_its_name) {
     TMainForm form;
     ADD_FAILURE() << "construction went on without zone files";
   } catch (const platform::Exception& e) {
-    EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
+    const QStringList lines = QString::fromUtf8(e.what()).split('\n');
+    ASSERT_EQ(lines.size(), 5) << e.what();
+    EXPECT_EQ(lines[0], "Cannot open file sclzone1 code.");
+    EXPECT_EQ(lines[1], "Folders tried, in this order:");
+    EXPECT_EQ(lines[2], '"' + empty.path() + '"');
+    EXPECT_EQ(lines[3], '"' + QApplication::applicationDirPath() + '"');
+    EXPECT_TRUE(lines[4].endsWith("/share/tarnwick\"")) << lines[4].toStdString();
   }
   std::filesystem::current_path(old);
 }
 
+// Receives the documents the game hands to the desktop.
+class OpenedUrls : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void Open(const QUrl& url) { urls.append(url); }
+};
+
+TEST_F(Window, the_manual_opens_from_the_data_folder_found_at_start_up) {
+  TMainForm form;
+  OpenedUrls opened;
+  QDesktopServices::setUrlHandler("file", &opened, "Open");
+  // The current folder may change later: the manual stays the one beside the zone files.
+  QTemporaryDir elsewhere;
+  std::filesystem::current_path(elsewhere.path().toStdString());
+  form.Guide1->trigger();
+  QDesktopServices::unsetUrlHandler("file");
+  ASSERT_EQ(opened.urls.size(), 1);
+  EXPECT_EQ(std::filesystem::path(opened.urls[0].toLocalFile().toStdString()),
+            std::filesystem::path(TARNWICK_RUN_DIR) / "manual.html");
+  EXPECT_EQ(form.DataFolder(), std::filesystem::path(TARNWICK_RUN_DIR).string());
+}
+
 }  // namespace
+
+#include "window_test.moc"

@@ -124,10 +124,30 @@ sleep 0.4
 xdotool search --onlyvisible --name '^About Tarnwick$' >/dev/null 2>&1 && fail "About box still open" || pass "About box closed by Ok"
 stop_game
 
-# --- 5. A missing zone data file stops the start with its message -------------------------------
-empty=$(mktemp -d)
-cd "$empty"
+# --- 5. Started from another folder, the game finds its data beside the executable ------------
+elsewhere=$(mktemp -d)
+cd "$elsewhere"
 "$run_dir/tarnwick" &
+game_pid=$!
+wid=$(find_window) || { fail "no main window when started from another folder"; exit 1; }
+top=$(client_top "$wid")
+sleep 0.5
+shot elsewhere_menu
+xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
+sleep 3
+shot elsewhere_level
+n=$(differing "$out/elsewhere_menu.png" "$out/elsewhere_level.png")
+kill -0 "$game_pid" 2>/dev/null && [ "${n%% *}" -gt 100000 ] &&
+  pass "started from another folder, a level plays ($n pixels changed)" || fail "no level from another folder ($n)"
+stop_game
+
+# --- 6. No data folder at all stops the start with its message ----------------------------------
+# The executable alone in a folder of its own, started from an empty folder: neither holds the data.
+empty=$(mktemp -d)
+mkdir "$empty/bin"
+cp "$run_dir/tarnwick" "$empty/bin/"
+cd "$empty"
+"$empty/bin/tarnwick" &
 game_pid=$!
 find_window '^Tarnwick$' >/dev/null || true
 sleep 1
@@ -139,11 +159,11 @@ for _ in $(seq 1 20); do
   sleep 0.5
 done
 if kill -0 "$game_pid" 2>/dev/null; then
-  fail "program still running after the missing-file message"
+  fail "program still running after the missing-data message"
 else
   wait "$game_pid" && rc=0 || rc=$?
   game_pid=""
-  [ $rc = 0 ] && pass "missing zone file: message, then exit code 0" || fail "exit code $rc"
+  [ $rc = 0 ] && pass "no data folder: message, then exit code 0" || fail "exit code $rc"
 fi
 cd "$run_dir"
 
