@@ -12,6 +12,7 @@
 
 #include "match/level_menu.h"
 #include "match/result_screen.h"
+#include "match/status.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
 #include "shell/forms.h"
@@ -19,6 +20,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/table_view.h"
+#include "shell/turn_status.h"
 
 namespace {
 // Where "WWW Home page" leads.
@@ -77,6 +79,9 @@ void TMainForm::MakeMenus() {
   Guide1->setShortcutContext(Qt::ApplicationShortcut);
   WWWHomepage1 = MHelp->addAction(QStringLiteral("WWW Home page"));
   About1 = MHelp->addAction(QStringLiteral("About"));
+  // Measured before it is added: the status keeps to the height the items give the bar.
+  status_ = new TTurnStatus(*window_, MenuBarCornerHeight(*bar), bar);
+  bar->setCornerWidget(status_, Qt::TopRightCorner);
 
   connect(MContinue, &QAction::triggered, this, [this] {
     MContinueClick(*state_);
@@ -108,6 +113,7 @@ void TMainForm::Sync() {
     cursor = Cursor::HandPoint;
   }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  status_->Show(StatusOf(*state_));
   view_->update();
 }
 

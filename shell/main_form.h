@@ -15,6 +15,7 @@ class TAboutForm;
 class TSplashForm;
 class TQtWindow;
 class TTableView;
+class TTurnStatus;
 
 class TMainForm : public QMainWindow {
  public:
@@ -28,6 +29,7 @@ class TMainForm : public QMainWindow {
   TTableView* AreaView() { return view_; }
   TSplashForm* SplashForm() { return splash_; }
   TAboutForm* AboutForm() { return about_; }
+  TTurnStatus* TurnStatus() { return status_; }
   // The folder the game's data came from at start-up.
   const std::string& DataFolder() const;
 
@@ -40,7 +42,8 @@ class TMainForm : public QMainWindow {
   QAction* WWWHomepage1 = nullptr;
   QAction* About1 = nullptr;
 
-  // Mirrors the record's control states into the widgets and repaints the table.
+  // Mirrors the record's control states and the game's status into the widgets and repaints the
+  // table.
   void Sync();
 
  protected:
@@ -58,4 +61,5 @@ class TMainForm : public QMainWindow {
   TTableView* view_ = nullptr;
   TSplashForm* splash_ = nullptr;
   TAboutForm* about_ = nullptr;
+  TTurnStatus* status_ = nullptr;
 };

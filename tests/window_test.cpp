@@ -1,10 +1,12 @@
-// The program and its main window, headless: start-up, controls, error boxes.
+// The program and its main window, headless: start-up, controls, the menu bar's status, error boxes.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
@@ -20,6 +22,7 @@
 #include "shell/qt_window.h"
 #include "shell/startup.h"
 #include "shell/table_view.h"
+#include "shell/turn_status.h"
 #include "table/zones.h"
 
 namespace {
@@ -246,6 +249,128 @@ TEST(StartUp, no_data_folder_stops_construction_naming_the_file_and_the_folders_
     EXPECT_TRUE(lines[4].endsWith("/share/tarnwick\"")) << lines[4].toStdString();
   }
   std::filesystem::current_path(old);
+}
+
+// A level under way in a shown window, chosen as the player chooses it; the game's timers are fired
+// by hand, as the window fires them.
+class Level : public Window {
+ protected:
+  void SetUp() override {
+    Window::SetUp();
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    form_->State().Random.Seed(7);
+    Mouse(QEvent::MouseMove, QPoint(187, 37));
+    Mouse(QEvent::MouseButtonPress, QPoint(187, 37));
+    Mouse(QEvent::MouseButtonRelease, QPoint(187, 37));
+  }
+  void TearDown() override {
+    form_.reset();
+    Window::TearDown();
+  }
+
+  void Mouse(QEvent::Type type, QPoint p) {
+    QWidget* view = form_->AreaView();
+    QMouseEvent e(type, p, view->mapToGlobal(p), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+  }
+  void Fire(GameTimer t) { form_->Window().TimerOf(t).Fire(); }
+  void RunUntilRest() {
+    for (int i = 0; i < 5000 && form_->Window().TimerEnabled(GameTimer::Draw); ++i) Fire(GameTimer::Draw);
+  }
+  // Pulls the first ball of `team` 100 pixels away and lets go.
+  void Shoot(Team team) {
+    const Table& t = form_->State().Table;
+    for (int i = 0; i < t.BallCount; ++i) {
+      if (t.Balls[i].Team != team) continue;
+      const QPoint at(int(t.Balls[i].X), int(t.Balls[i].Y));
+      Mouse(QEvent::MouseButtonPress, at);
+      Mouse(QEvent::MouseMove, at + QPoint(at.x() < 400 ? 100 : -100, 0));
+      Mouse(QEvent::MouseButtonRelease, at);
+      return;
+    }
+  }
+  // The window as laid out once the status's change has been taken in.
+  QSize WindowSize() {
+    QApplication::sendPostedEvents();
+    return form_->size();
+  }
+
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(Level, the_status_says_whose_turn_it_is_without_changing_the_window_size) {
+  TTurnStatus* status = form_->TurnStatus();
+  QMenuBar* bar = form_->menuBar();
+  const QSize size(790, bar->height() + 520);
+  const QRect help = bar->actionGeometry(form_->MHelp->menuAction());
+  auto expect_fits = [&](const char* where) {
+    EXPECT_EQ(WindowSize(), size) << where;
+    EXPECT_EQ(bar->height() + 520, size.height()) << where << ": the menu bar keeps its height";
+    EXPECT_LE(status->height(), bar->height()) << where;
+    EXPECT_GT(status->geometry().left(), help.right()) << where << ": the status leaves the items alone";
+    EXPECT_LE(status->geometry().right(), bar->width()) << where;
+    for (const QLabel* label : status->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(status)) continue;
+      EXPECT_TRUE(status->rect().contains(label->geometry())) << where << ": " << label->text().toStdString();
+      EXPECT_GE(label->width(), label->sizeHint().width()) << where << ": " << label->text().toStdString();
+    }
+  };
+  EXPECT_EQ(status->Text(), QString::fromUtf8("Balls settling\u2026"));
+  expect_fits("settling");
+  RunUntilRest();
+  EXPECT_EQ(status->Text(), "Your shot: take a ball of either colour; it becomes your side");
+  EXPECT_TRUE(status->SidePicture(0).isNull()) << "no side is the user's yet";
+  expect_fits("opening shot");
+
+  Shoot(1);
+  GameState& s = form_->State();
+  ASSERT_EQ(s.HumanTeam, 1);
+  EXPECT_EQ(status->Text(), "Your turn");
+  EXPECT_EQ(status->BallsLeftText(0), "6");
+  EXPECT_EQ(status->BallsLeftText(1), "6");
+  // Each side's ball picture, scaled to the bar: the user's side (team 1, red in zone 0) first.
+  const std::vector<uint32_t> sprites[2] = {form_->Window().BallImages.Argb(0),
+                                            form_->Window().BallImages.Argb(1)};
+  for (int i = 0; i < 2; ++i) {
+    const QImage picture = status->SidePicture(i).toImage();
+    ASSERT_FALSE(picture.isNull()) << i;
+    EXPECT_EQ(status->SidePicture(i).deviceIndependentSize().height(), status->height()) << i;
+    const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
+    const QRgb own = sprites[1 - i][20 * 40 + 20], other = sprites[i][20 * 40 + 20];
+    auto distance = [](QRgb a, QRgb b) {
+      return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    EXPECT_LT(distance(centre, own), distance(centre, other)) << "side " << i;
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << "the table shows through the corner";
+  }
+  expect_fits("your turn");
+
+  // Whose turn it is, shot after shot, until the computer has had one.
+  bool computer_seen = false;
+  for (int shot = 0; shot < 30 && !computer_seen && !s.Controls.StatImageVisible; ++shot) {
+    RunUntilRest();
+    if (s.Controls.StatImageVisible) break;
+    const bool yours = s.TeamToShoot == s.HumanTeam;
+    EXPECT_EQ(status->Text(), yours ? "Your turn" : "Computer's turn");
+    EXPECT_EQ(status->BallsLeftText(0), QString::number(s.BallsLeft[s.HumanTeam]));
+    EXPECT_EQ(status->BallsLeftText(1), QString::number(s.BallsLeft[s.ComputerTeam]));
+    expect_fits("after a shot");
+    if (yours) {
+      Shoot(s.HumanTeam);
+    } else {
+      computer_seen = true;
+      Fire(GameTimer::Analyz);
+      EXPECT_EQ(status->Text(), "Computer's turn") << "while its shot rolls";
+    }
+  }
+  EXPECT_TRUE(computer_seen);
+
+  form_->MMenu->trigger();
+  EXPECT_EQ(status->Text(), "") << "the level-select screen";
+  EXPECT_TRUE(status->SidePicture(0).isNull());
+  expect_fits("level-select screen");
 }
 
 // Receives the documents the game hands to the desktop.

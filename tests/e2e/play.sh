@@ -36,6 +36,45 @@ client_top() {
 }
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
 
+# Waits until the scripted game's report matches a pattern (grep -E); false after about 30 s.
+wait_report() {
+  for _ in $(seq 1 150); do grep -qE "$1" "$report" 2>/dev/null && return 0; sleep 0.2; done
+  return 1
+}
+# The menu bar right of its items, where the status stands, as pixels of a screenshot.
+status_crop() { echo "$((790 - 420))x${top}+$((ox + 420))+$oy"; }
+same_size() {
+  local w h
+  w=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
+  h=$(xwininfo -id "$wid" | awk '/Height:/ {print $2}')
+  [ "$w" = 790 ] && [ "$h" = $((top + 520)) ] && pass "window stays 790 x $((top + 520)) $1" ||
+    fail "window ${w}x${h} $1"
+}
+# Pixels that differ between the same region (a -crop geometry) of two screenshots.
+differing_in() {
+  convert "$2" -crop "$1" +repage "$out/region_a.png"
+  convert "$3" -crop "$1" +repage "$out/region_b.png"
+  differing "$out/region_a.png" "$out/region_b.png"
+  rm -f "$out/region_a.png" "$out/region_b.png"
+}
+# Whether the status region of two screenshots differs (text or pictures came or went).
+status_differs() {
+  local n
+  n=$(differing_in "$(status_crop)" "$1" "$2")
+  [ "${n%% *}" -gt 40 ]
+}
+# Pulls the first ball of team $1 in the report 100 px away and lets go.
+shoot_team() {
+  local bx by mx
+  read -r bx by < <(awk -v t="$1" '/^ball / && $4 == t {print $2, $3; exit}' "$report")
+  [ -n "$bx" ] || return 1
+  mx=$((bx - 100))
+  [ $mx -lt 25 ] && mx=$((bx + 100))
+  xdotool mousemove --window "$wid" "$bx" $((by + top)) mousedown 1
+  xdotool mousemove --window "$wid" $(((bx + mx) / 2)) $((by + top))
+  xdotool mousemove --window "$wid" "$mx" $((by + top)) mouseup 1
+}
+
 stop_game() {
   [ -n "${game_pid:-}" ] || return 0
   kill "$game_pid" 2>/dev/null || true
@@ -70,6 +109,11 @@ rm -f "$out"/btn_?.png
 
 # --- 2. A level starts from its button and settles ------------------------------------------------
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
+sleep 0.2
+shot status_settling
+status_differs "$out/menu.png" "$out/status_settling.png" && pass "the status says the balls settle" ||
+  fail "no status while settling"
+same_size "with the settling status"
 sleep 6
 shot table
 n=$(differing "$out/menu.png" "$out/table.png")
@@ -86,6 +130,10 @@ read -r ox oy < <(origin "$wid")
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
 for _ in $(seq 1 100); do grep -q '^turn 1' "$report" 2>/dev/null && break; sleep 0.2; done
 grep -q '^turn 1' "$report" && pass "the table opens for the player's first shot" || fail "no player turn"
+shot status_opening
+grep -q '^status Your shot: take a ball of either colour; it becomes your side$' "$report" &&
+  pass "the status asks for the opening shot" || fail "status: $(grep '^status' "$report")"
+same_size "with the opening-shot status"
 read -r bx by bteam < <(awk '/^ball / {print $2, $3, $4; exit}' "$report")
 # Pull 100 px to the left: the ball goes right; the line starts at the mouse point.
 mx=$((bx - 100)); my=$by
@@ -101,10 +149,30 @@ p=$(pixel "$out/aiming.png" $((ox + bx)) $((oy + top + by)))
 xdotool mouseup 1
 sleep 0.3
 shot rolling
+cp "$out/rolling.png" "$out/status_your_turn.png"
+wait_report '^status Your turn$' && pass "the opening shot rolls as the player's turn" ||
+  fail "status: $(grep '^status' "$report")"
 for _ in $(seq 1 150); do grep -q '^first 0' "$report" && grep -q '^turn 1\|^result 1' "$report" && break; sleep 0.2; done
 grep -q "^human $bteam" "$report" && pass "the first shot chose team $bteam for the player" || fail "human team not $bteam"
 grep -q '^first 0' "$report" && pass "the opening shot was released" || fail "first shot still pending"
 shot after_turns
+
+# Shot after shot until the computer has the turn; its aim is shown 1.5 s before it shoots.
+human=$(awk '/^human / {print $2}' "$report")
+computer_seen=0
+for _ in $(seq 1 12); do
+  wait_report "^turn 1|^status Computer's turn|^result 1" || break
+  grep -q '^result 1' "$report" && break
+  if grep -q "^status Computer's turn" "$report"; then
+    shot status_computer
+    computer_seen=1
+    break
+  fi
+  shoot_team "$human" || break
+  wait_report '^turn 0' || break
+done
+[ $computer_seen = 1 ] && pass "the status names the computer's turn" || fail "no computer's turn seen"
+same_size "with the computer's-turn status"
 stop_game
 
 # --- 4. Help: the About box is modal and closes with Ok -------------------------------------------

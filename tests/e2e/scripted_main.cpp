@@ -1,6 +1,6 @@
 // The game for tests that drive it from outside, as a player would: the real window and libraries,
-// with a fixed seed and a report of the table written whenever the player may act, so that a
-// script knows where the balls lie.
+// with a fixed seed and a report of the table written whenever the player may act or the menu bar's
+// status changes, so that a script knows where the balls lie and what the window says.
 #include <QFile>
 #include <QSaveFile>
 #include <QTimer>
@@ -9,10 +9,11 @@
 
 #include "shell/application.h"
 #include "shell/main_form.h"
+#include "shell/turn_status.h"
 
 namespace {
 
-void WriteReport(const GameState& s, const QString& path) {
+void WriteReport(const GameState& s, const QString& status, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
   QByteArray text;
@@ -20,6 +21,7 @@ void WriteReport(const GameState& s, const QString& path) {
   text += "first " + QByteArray::number(s.FirstShot ? 1 : 0) + "\n";
   text += "human " + QByteArray::number(s.HumanTeam) + "\n";
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
+  text += "status " + status.toUtf8() + "\n";
   text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
   for (int i = 0; i < s.Table.BallCount; ++i) {
     const Ball& b = s.Table.Balls[i];
@@ -42,10 +44,12 @@ int main(int argc, char** argv) {
     QTimer poll;
     QByteArray last;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+      const QString status = form.TurnStatus()->Text();
       const QByteArray now =
           QByteArray::number(s.Controls.AreaImageEnabled) + QByteArray::number(s.Table.BallCount) +
-          QByteArray::number(s.Controls.StatImageVisible) + QByteArray::number(s.FirstShot);
-      if (!report.isEmpty() && now != last) WriteReport(s, report);
+          QByteArray::number(s.Controls.StatImageVisible) + QByteArray::number(s.FirstShot) +
+          status.toUtf8();
+      if (!report.isEmpty() && now != last) WriteReport(s, status, report);
       last = now;
     });
     poll.start(50);
