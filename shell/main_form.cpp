@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,6 +13,7 @@
 
 #include "match/level_menu.h"
 #include "match/result_screen.h"
+#include "match/routing.h"
 #include "match/status.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
@@ -115,6 +117,19 @@ void TMainForm::Sync() {
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
   status_->Show(StatusOf(*state_));
   view_->update();
+}
+
+void TMainForm::EscapeKeyDown() {
+  ::EscapeKeyDown(*state_);
+  Sync();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    EscapeKeyDown();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 const std::string& TMainForm::DataFolder() const { return window_->DataFolder(); }

@@ -46,9 +46,13 @@ class TMainForm : public QMainWindow {
   // table.
   void Sync();
 
+  // Escape: "Menu" during a level, "Continue" on the level-select screen, where they are enabled.
+  void EscapeKeyDown();
+
  protected:
   void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // FormClose
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void MakeMenus();

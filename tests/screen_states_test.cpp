@@ -1,5 +1,8 @@
-// What the player is told in each state of the game: the menu bar's status through a level's turns.
+// What the player is told and what Escape does in each state of the game: the menu bar's status
+// through a level's turns, and Escape against the "Menu" and "Continue" items.
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "match/game_setup.h"
 #include "match/level_menu.h"
@@ -194,6 +197,104 @@ TEST(Status, says_nothing_on_the_result_and_level_select_screens) {
   ExpectSays(*t, kNothing, "level suspended");
   MContinueClick(*t);
   ExpectSays(*t, kYours, "level resumed");
+}
+
+// ---- Escape ---------------------------------------------------------------------------------
+
+// What the menu items and the table show, to compare Escape with the items' own clicks.
+struct Seen {
+  bool menu_shown, result_shown, table_input, menu_item, continue_item;
+  bool timers[kGameTimerCount];
+  int32_t selected;
+  int32_t aim_line_pixels;
+  std::vector<std::string> music;
+  bool operator==(const Seen& o) const {
+    return menu_shown == o.menu_shown && result_shown == o.result_shown && table_input == o.table_input &&
+           menu_item == o.menu_item && continue_item == o.continue_item &&
+           std::memcmp(timers, o.timers, sizeof timers) == 0 && selected == o.selected &&
+           aim_line_pixels == o.aim_line_pixels && music == o.music;
+  }
+};
+
+Seen SeenIn(const TestGame& s) {
+  const TControls& c = s.Controls;
+  Seen seen{c.MenuImageVisible, c.StatImageVisible,       c.AreaImageEnabled,
+            c.MMenuEnabled,     c.MContinueEnabled,       {},
+            s.SelectedBall,     s.View.AimLineSave.Count, s.View.Music};
+  for (int t = 0; t < kGameTimerCount; ++t) seen.timers[t] = s.Timer(GameTimer(t));
+  return seen;
+}
+
+enum class Item { None, Menu, Continue };
+
+TEST(EscapeKey, chooses_the_enabled_item_of_each_screen_exactly_as_a_click_on_it) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<TestGame> (*make)();
+    bool then_menu;  // "Menu" chosen after make: the level-select screen over that state
+    Item item;       // the item Escape stands for here
+  };
+  const Case cases[] = {
+      {"level-select screen, nothing suspended", StartScreen, false, Item::None},
+      {"balls settling", Settling, false, Item::Menu},
+      {"level-select screen, settling suspended", Settling, true, Item::Continue},
+      {"opening shot", OpeningShot, false, Item::Menu},
+      {"user's shot rolling", [] { return OpeningShotRolling(0); }, false, Item::Menu},
+      {"computer aiming", ComputerAiming, false, Item::Menu},
+      {"level-select screen, computer's aim suspended", ComputerAiming, true, Item::Continue},
+      {"result screen", Result, false, Item::Menu},
+      {"level-select screen after the result", Result, true, Item::None},
+  };
+  for (const Case& c : cases) {
+    auto pressed = c.make();
+    auto clicked = c.make();
+    if (c.then_menu) MMenuClick(*pressed), MMenuClick(*clicked);
+    const Seen before = SeenIn(*pressed);
+    // The item Escape stands for is the one enabled; where none is, Escape does nothing.
+    EXPECT_EQ(clicked->Controls.MMenuEnabled, c.item == Item::Menu) << c.name;
+    EXPECT_EQ(clicked->Controls.MContinueEnabled, c.item == Item::Continue) << c.name;
+    EscapeKeyDown(*pressed);
+    if (c.item == Item::Menu) MMenuClick(*clicked);
+    if (c.item == Item::Continue) MContinueClick(*clicked);
+    EXPECT_TRUE(SeenIn(*pressed) == SeenIn(*clicked)) << c.name;
+    EXPECT_EQ(SeenIn(*pressed) == before, c.item == Item::None) << c.name;
+  }
+}
+
+TEST(EscapeKey, lets_go_of_the_aimed_ball_as_a_right_press_then_chooses_menu) {
+  auto pressed = OpeningShot();
+  auto clicked = OpeningShot();
+  Aim(*pressed, 0);
+  Aim(*clicked, 0);
+  ASSERT_GT(pressed->View.AimLineSave.Count, 0);
+  EscapeKeyDown(*pressed);
+  RouteMouseDown(*clicked, MouseButton::Right, 0, 0);
+  MMenuClick(*clicked);
+  EXPECT_TRUE(SeenIn(*pressed) == SeenIn(*clicked));
+  EXPECT_EQ(pressed->SelectedBall, -1);
+  EXPECT_EQ(pressed->View.AimLineSave.Count, 0) << "the aim line is taken off the table";
+  EXPECT_TRUE(pressed->View.AreaImage == clicked->View.AreaImage);
+  EXPECT_TRUE(pressed->Controls.MenuImageVisible);
+
+  // Back at the table, the opening shot waits for a new aim; a release left over does nothing.
+  EscapeKeyDown(*pressed);
+  EXPECT_FALSE(pressed->Controls.MenuImageVisible);
+  RouteMouseUp(*pressed, MouseButton::Left);
+  EXPECT_TRUE(pressed->FirstShot);
+  EXPECT_TRUE(pressed->Controls.AreaImageEnabled);
+  EXPECT_FALSE(pressed->Timer(GameTimer::Draw));
+}
+
+TEST(EscapeKey, the_computers_shown_aim_is_kept_and_fires_after_continue) {
+  auto s = ComputerAiming();
+  const int32_t ball = s->SelectedBall;
+  EscapeKeyDown(*s);
+  EXPECT_FALSE(s->Timer(GameTimer::Analyz));
+  EXPECT_EQ(s->SelectedBall, ball) << "the computer's aim is not the user's to cancel";
+  EscapeKeyDown(*s);
+  ASSERT_TRUE(s->Timer(GameTimer::Analyz));
+  FireTimer(*s, GameTimer::Analyz);
+  EXPECT_TRUE(s->Timer(GameTimer::Draw)) << "the computer's shot is released";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The program and its main window, headless: start-up, controls, the menu bar's status, error boxes.
+// The program and its main window, headless: start-up, controls, the menu bar's status, keys, error boxes.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
@@ -371,6 +372,43 @@ TEST_F(Level, the_status_says_whose_turn_it_is_without_changing_the_window_size)
   EXPECT_EQ(status->Text(), "") << "the level-select screen";
   EXPECT_TRUE(status->SidePicture(0).isNull());
   expect_fits("level-select screen");
+}
+
+TEST_F(Level, escape_goes_to_the_level_select_screen_and_back_as_the_menu_items_do) {
+  GameState& s = form_->State();
+  ASSERT_TRUE(form_->MMenu->isEnabled());
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(s.Controls.MenuImageVisible);
+  EXPECT_FALSE(form_->MMenu->isEnabled()) << "the items follow at once";
+  EXPECT_TRUE(form_->MContinue->isEnabled());
+  EXPECT_FALSE(form_->Window().TimerEnabled(GameTimer::Draw));
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(s.Controls.MenuImageVisible);
+  EXPECT_TRUE(form_->MMenu->isEnabled());
+  EXPECT_FALSE(form_->MContinue->isEnabled());
+  EXPECT_TRUE(form_->Window().TimerEnabled(GameTimer::Draw)) << "the settling balls roll on";
+
+  // While the user aims, Escape lets the ball go first.
+  RunUntilRest();
+  const Ball& b = s.Table.Balls[0];
+  const QPoint at(int(b.X), int(b.Y));
+  Mouse(QEvent::MouseButtonPress, at);
+  Mouse(QEvent::MouseMove, at + QPoint(at.x() < 400 ? 80 : -80, 0));
+  ASSERT_NE(s.SelectedBall, -1);
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_EQ(s.SelectedBall, -1);
+  EXPECT_TRUE(s.Controls.MenuImageVisible);
+  Mouse(QEvent::MouseButtonRelease, at);
+  EXPECT_TRUE(s.FirstShot) << "the release after Escape shoots nothing";
+}
+
+TEST_F(Window, escape_on_the_first_level_select_screen_does_nothing) {
+  TMainForm form;
+  form.show();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_TRUE(form.State().Controls.MenuImageVisible);
+  EXPECT_FALSE(form.MMenu->isEnabled());
+  EXPECT_FALSE(form.MContinue->isEnabled());
 }
 
 // Receives the documents the game hands to the desktop.

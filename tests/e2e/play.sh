@@ -173,6 +173,28 @@ for _ in $(seq 1 12); do
 done
 [ $computer_seen = 1 ] && pass "the status names the computer's turn" || fail "no computer's turn seen"
 same_size "with the computer's-turn status"
+
+# Escape twice on the player's turn: to the level-select screen and back to the same table.
+if wait_report '^turn 1' && ! grep -q '^result 1' "$report"; then
+  xdotool mousemove --window "$wid" 395 $((5 + top))
+  sleep 0.3
+  shot before_escape
+  xdotool key Escape
+  wait_report '^menu 1' && pass "Escape chooses Menu" || fail "Escape did not show the level-select screen"
+  shot escape_menu
+  n=$(differing "$out/before_escape.png" "$out/escape_menu.png")
+  [ "${n%% *}" -gt 100000 ] && pass "the level-select screen covers the table" || fail "menu not shown ($n)"
+  status_differs "$out/before_escape.png" "$out/escape_menu.png" && pass "the status goes with the table" ||
+    fail "status still shown over the level-select screen"
+  xdotool key Escape
+  wait_report '^menu 0' && pass "Escape chooses Continue" || fail "Escape did not go back to the level"
+  shot escape_back
+  n=$(differing "$out/before_escape.png" "$out/escape_back.png")
+  [ "${n%% *}" -lt 50 ] && pass "the same table and status are back ($n pixels differ)" ||
+    fail "the table came back changed ($n)"
+else
+  fail "no player's turn to try Escape on"
+fi
 stop_game
 
 # --- 4. Help: the About box is modal and closes with Ok -------------------------------------------

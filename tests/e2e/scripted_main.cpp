@@ -21,6 +21,7 @@ void WriteReport(const GameState& s, const QString& status, const QString& path)
   text += "first " + QByteArray::number(s.FirstShot ? 1 : 0) + "\n";
   text += "human " + QByteArray::number(s.HumanTeam) + "\n";
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
+  text += "menu " + QByteArray::number(s.Controls.MenuImageVisible ? 1 : 0) + "\n";
   text += "status " + status.toUtf8() + "\n";
   text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
   for (int i = 0; i < s.Table.BallCount; ++i) {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
       const QByteArray now =
           QByteArray::number(s.Controls.AreaImageEnabled) + QByteArray::number(s.Table.BallCount) +
           QByteArray::number(s.Controls.StatImageVisible) + QByteArray::number(s.FirstShot) +
-          status.toUtf8();
+          QByteArray::number(s.Controls.MenuImageVisible) + status.toUtf8();
       if (!report.isEmpty() && now != last) WriteReport(s, status, report);
       last = now;
     });
