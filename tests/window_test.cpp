@@ -1,4 +1,5 @@
-// The program and its main window, headless: start-up, controls, the menu bar's status, keys, error boxes.
+// The program and its main window, headless: start-up, controls, the menu bar's status, keys,
+// tooltips, error boxes.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <filesystem>
 
@@ -409,6 +411,44 @@ TEST_F(Window, escape_on_the_first_level_select_screen_does_nothing) {
   EXPECT_TRUE(form.State().Controls.MenuImageVisible);
   EXPECT_FALSE(form.MMenu->isEnabled());
   EXPECT_FALSE(form.MContinue->isEnabled());
+}
+
+TEST_F(Window, a_locked_level_button_says_which_level_to_win_first) {
+  TMainForm form;
+  form.show();
+  GameState& s = form.State();
+  ASSERT_EQ(s.MaxLevel, 0);
+  QWidget* view = form.AreaView();
+  // The tip the table shows when the mouse rests at `at`, "" for none.
+  auto tip_at = [&](QPoint at) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  struct Case {
+    int max_level;
+    QPoint at;
+    const char* tip;
+  };
+  // Level 4's button spans (452, 25)-(477, 50); level 1's (204, 25)-(229, 50); level 17's
+  // (729, 365)-(754, 390).
+  for (const Case& c :
+       {Case{0, {460, 37}, "Win Zone 2, level 1 first"}, Case{0, {210, 37}, "Win Zone 1, level 1 first"},
+        Case{0, {740, 377}, "Win Zone 6, level 2 first"}, Case{0, {187, 37}, ""}, Case{0, {452, 37}, ""},
+        Case{0, {300, 300}, ""}, Case{3, {460, 37}, "Win Zone 2, level 1 first"}, Case{4, {460, 37}, ""},
+        Case{4, {490, 37}, "Win Zone 2, level 2 first"}}) {
+    s.MaxLevel = c.max_level;
+    EXPECT_EQ(tip_at(c.at), c.tip) << "unlocked to " << c.max_level << ", at " << c.at.x() << "," << c.at.y();
+  }
+  // Locked buttons still take no click and show no hand.
+  s.MaxLevel = 0;
+  QMouseEvent move(QEvent::MouseMove, QPointF(460, 37), view->mapToGlobal(QPointF(460, 37)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &move);
+  EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+  QToolTip::hideText();
 }
 
 // Receives the documents the game hands to the desktop.

@@ -107,6 +107,18 @@ kinds=$(for i in 1 2 3 4 5 6; do convert "$out/btn_$i.png" rgb:- | md5sum; done 
 [ "$kinds" -ge 2 ] && pass "current level button blinks" || fail "level button does not blink"
 rm -f "$out"/btn_?.png
 
+# Resting on a locked level's button (level 4: zone 2's second) brings up why it is locked.
+# Qt shows tooltips in the active window only; with no window manager, focus makes it active.
+xdotool windowfocus --sync "$wid"
+xdotool mousemove --window "$wid" 450 $((37 + top))
+xdotool mousemove --window "$wid" 460 $((37 + top))
+sleep 1.2
+shot tooltip_locked
+tip=$(differing_in 300x60+$((ox + 440))+$((oy + top + 40)) "$out/menu.png" "$out/tooltip_locked.png")
+[ "${tip%% *}" -gt 300 ] && pass "a tooltip shows over the locked level ($tip pixels)" || fail "no tooltip ($tip)"
+xdotool mousemove --window "$wid" 300 $((300 + top))
+sleep 0.5
+
 # --- 2. A level starts from its button and settles ------------------------------------------------
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
 sleep 0.2
