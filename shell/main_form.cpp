@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
 #include <ctime>
@@ -140,7 +141,17 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  WriteSettings(*state_);
+  std::string file;
+  if (!WriteSettings(*state_, &file)) {
+    // Said once, before the window goes: the unlocks of this run are lost otherwise unnoticed.
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Tarnwick"),
+        QStringLiteral(
+            "Your progress and settings could not be saved: the settings file \"%1\" cannot be written.")
+            .arg(QString::fromStdString(file)),
+        QMessageBox::Ok, this);
+    box.exec();
+  }
   event->accept();
 }
 
