@@ -22,7 +22,7 @@ std::string FindDataFolder(const std::vector<std::string>& candidates, const std
     std::error_code error;
     if (std::filesystem::is_regular_file(PathIn(folder, marker), error)) return folder;
   }
-  // Quoted, so that no full stop added to the message's end reads as part of a folder's name.
+  // Quoted, so that a full stop added to the message's end is not taken for a folder name's last letter.
   std::string message = "Cannot open file " + marker + ".\nFolders tried, in this order:";
   for (const std::string& folder : candidates) message += "\n\"" + folder + "\"";
   throw Exception(message);
