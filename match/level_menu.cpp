@@ -42,18 +42,31 @@ void ShowLevelMenu(GameState& state) {
   state.Controls.MenuImageVisible = true;
 }
 
-void MenuImageMouseMove(GameState& state, int x, int y) {
-  state.HoverLevel = -1;
-  for (int i = 0; i <= state.MaxLevel && i < kLevelCount; ++i) {
+int LevelButtonAt(const GameState& state, int x, int y) {
+  for (int i = 0; i < kLevelCount; ++i) {
     const HPos& tl = state.LevelButtons[i];
     const HPos& br = state.LevelButtons[kLevelCount + i];
-    if (tl.x < x && x < br.x && tl.y < y && y < br.y) {
-      state.HoverLevel = i;
-      break;
-    }
+    if (tl.x < x && x < br.x && tl.y < y && y < br.y) return i;
   }
+  return -1;
+}
+
+void MenuImageMouseMove(GameState& state, int x, int y) {
+  const int button = LevelButtonAt(state, x, y);
+  state.HoverLevel = button <= state.MaxLevel ? button : -1;
   state.Controls.MenuImageCursor =
       state.HoverLevel != -1 || InDifficultyArea(x, y) ? Cursor::HandPoint : Cursor::Default;
+}
+
+int LockedLevelAt(const GameState& state, int x, int y) {
+  const int button = LevelButtonAt(state, x, y);
+  return button > state.MaxLevel ? button : -1;
+}
+
+std::string LockedLevelHint(int level) {
+  const int before = level - 1;
+  return "Win Zone " + std::to_string(before / kLevelsPerZone + 1) + ", level " +
+         std::to_string(before % kLevelsPerZone + 1) + " first";
 }
 
 void MenuImageMouseDown(GameState& state, int x, int y) {

@@ -2,6 +2,8 @@
 // blinking, the difficulty badge; and the "Menu", "Continue" and "Sounds" menu items.
 #pragma once
 
+#include <string>
+
 #include "state/game_state.h"
 
 constexpr HPos kZoneAnchors[kZoneCount] = {HPos(175, 25),  HPos(423, 25),  HPos(671, 25),
@@ -16,8 +18,18 @@ void RedrawLevelMenu(GameState& state);
 // Advances the difficulty and shows the level-select screen.
 void ShowLevelMenu(GameState& state);
 
+// The level button whose inside (its border excluded) holds (x, y), locked or not, or -1.
+int LevelButtonAt(const GameState& state, int x, int y);
+
 // Mouse over the level-select picture: the unlocked button under the pointer, and the cursor.
 void MenuImageMouseMove(GameState& state, int x, int y);
+
+// The locked level button under (x, y), or -1.
+int LockedLevelAt(const GameState& state, int x, int y);
+// Why locked level `level` (1..17) cannot be played yet: the level before it must be won first,
+// named as the screen numbers zones and levels, from 1.
+std::string LockedLevelHint(int level);
+
 // A click acts on the button found by the last move: it starts that level; a click on the
 // difficulty badge moves to the next difficulty.
 void MenuImageMouseDown(GameState& state, int x, int y);

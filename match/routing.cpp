@@ -28,3 +28,16 @@ void RouteMouseMove(GameState& state, int x, int y) {
 void RouteMouseUp(GameState& state, MouseButton button) {
   if (state.Controls.AreaImageEnabled && !state.Controls.MenuImageVisible) AreaImageMouseUp(state, button);
 }
+
+void EscapeKeyDown(GameState& state) {
+  const TControls& c = state.Controls;
+  if (c.MenuImageVisible) {
+    if (c.MContinueEnabled) MContinueClick(state);
+    return;
+  }
+  if (!c.MMenuEnabled) return;
+  if (c.AreaImageEnabled && state.TeamToShoot == state.HumanTeam && state.SelectedBall != -1) {
+    AreaImageMouseDown(state, MouseButton::Right, int(state.AimPoint.x), int(state.AimPoint.y));
+  }
+  MMenuClick(state);
+}

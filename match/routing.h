@@ -1,5 +1,6 @@
 // Mouse events of the client area, handed to the picture on top: the level-select picture when it
-// is shown, else the result picture where it lies, else the table while it takes input.
+// is shown, else the result picture where it lies, else the table while it takes input. And the
+// Escape key, which stands for the "Menu" and "Continue" items.
 #pragma once
 
 #include "input/aiming.h"
@@ -8,3 +9,7 @@
 void RouteMouseDown(GameState& state, MouseButton button, int x, int y);
 void RouteMouseMove(GameState& state, int x, int y);
 void RouteMouseUp(GameState& state, MouseButton button);
+
+// Escape: "Continue" on the level-select screen, "Menu" elsewhere, each only while its item is
+// enabled. A ball the user is aiming is let go first, as a right press lets it go.
+void EscapeKeyDown(GameState& state);

@@ -37,4 +37,14 @@ void ImageList::Draw(Picture& target, int i, int x, int y) const {
   }
 }
 
+std::vector<uint32_t> ImageList::Argb(int i) const {
+  if (i < 0 || i >= Count()) return {};
+  const Entry& e = images_[size_t(i)];
+  std::vector<uint32_t> argb(e.pixels.size(), 0u);
+  for (size_t k = 0; k < argb.size(); ++k) {
+    if (e.opaque[k]) argb[k] = e.pixels[k];  // display pixels carry an opaque alpha byte
+  }
+  return argb;
+}
+
 }  // namespace platform

@@ -26,6 +26,10 @@ class ImageList {
   // outside the list draws nothing.
   void Draw(Picture& target, int i, int x, int y) const;
 
+  // Entry i as 0xAARRGGBB pixels, row by row: opaque where it is drawn, fully transparent elsewhere.
+  // Empty for an index outside the list.
+  std::vector<uint32_t> Argb(int i) const;
+
  private:
   struct Entry {
     std::vector<uint32_t> pixels;  // display format, width_ x height_

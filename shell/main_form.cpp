@@ -3,22 +3,27 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
 #include <ctime>
 
 #include "match/level_menu.h"
 #include "match/result_screen.h"
+#include "match/routing.h"
+#include "match/status.h"
 #include "platform/app.h"
+#include "platform/data_folder.h"
 #include "shell/forms.h"
 #include "shell/qt_window.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/table_view.h"
+#include "shell/turn_status.h"
 
 namespace {
 // Where "WWW Home page" leads.
@@ -81,6 +86,9 @@ void TMainForm::MakeMenus() {
   Guide1->setShortcutContext(Qt::ApplicationShortcut);
   WWWHomepage1 = MHelp->addAction(QStringLiteral("WWW Home page"));
   About1 = MHelp->addAction(QStringLiteral("About"));
+  // Measured before it is added: the status keeps to the height the items give the bar.
+  status_ = new TTurnStatus(*window_, MenuBarCornerHeight(*bar), bar);
+  bar->setCornerWidget(status_, Qt::TopRightCorner);
 
   connect(MContinue, &QAction::triggered, this, [this] {
     MContinueClick(*state_);
@@ -112,8 +120,24 @@ void TMainForm::Sync() {
     cursor = Cursor::HandPoint;
   }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  status_->Show(StatusOf(*state_));
   view_->update();
 }
+
+void TMainForm::EscapeKeyDown() {
+  ::EscapeKeyDown(*state_);
+  Sync();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    EscapeKeyDown();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+const std::string& TMainForm::DataFolder() const { return window_->DataFolder(); }
 
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -121,14 +145,24 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  WriteSettings(*state_);
+  std::string file;
+  if (!WriteSettings(*state_, &file)) {
+    // Said once, before the window goes: the unlocks of this run are lost otherwise unnoticed.
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Tarnwick"),
+        QStringLiteral(
+            "Your progress and settings could not be saved: the settings file \"%1\" cannot be written.")
+            .arg(QString::fromStdString(file)),
+        QMessageBox::Ok, this);
+    box.exec();
+  }
   event->accept();
 }
 
 void TMainForm::Guide1Click() {
   // Opened by the desktop's browser, without waiting for it; a missing manual or browser does nothing.
-  QDesktopServices::openUrl(
-      QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("manual.html"))));
+  const std::string manual = platform::PathIn(DataFolder(), "manual.html");
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual)));
 }
 
 void TMainForm::WWWHomepage1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); }

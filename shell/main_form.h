@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <string>
 
 #include "state/game_state.h"
 
@@ -14,6 +15,7 @@ class TAboutForm;
 class TSplashForm;
 class TQtWindow;
 class TTableView;
+class TTurnStatus;
 
 class TMainForm : public QMainWindow {
  public:
@@ -27,6 +29,9 @@ class TMainForm : public QMainWindow {
   TTableView* AreaView() { return view_; }
   TSplashForm* SplashForm() { return splash_; }
   TAboutForm* AboutForm() { return about_; }
+  TTurnStatus* TurnStatus() { return status_; }
+  // The folder the game's data came from at start-up.
+  const std::string& DataFolder() const;
 
   QAction* MContinue = nullptr;
   QAction* MMenu = nullptr;
@@ -37,12 +42,17 @@ class TMainForm : public QMainWindow {
   QAction* WWWHomepage1 = nullptr;
   QAction* About1 = nullptr;
 
-  // Mirrors the record's control states into the widgets and repaints the table.
+  // Mirrors the record's control states and the game's status into the widgets and repaints the
+  // table.
   void Sync();
+
+  // Escape: "Menu" during a level, "Continue" on the level-select screen, where they are enabled.
+  void EscapeKeyDown();
 
  protected:
   void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // FormClose
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void MakeMenus();
@@ -55,4 +65,5 @@ class TMainForm : public QMainWindow {
   TTableView* view_ = nullptr;
   TSplashForm* splash_ = nullptr;
   TAboutForm* about_ = nullptr;
+  TTurnStatus* status_ = nullptr;
 };

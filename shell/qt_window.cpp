@@ -3,6 +3,8 @@
 #include "match/turn_flow.h"
 #include "platform/app.h"
 #include "state/sounds.h"
+#include "platform/data_folder.h"
+#include "table/zones.h"
 
 TQtWindow::TQtWindow(GameState& state, std::function<void()> after_event) {
   auto wrap = [after_event](std::function<void()> handler) {
@@ -40,8 +42,14 @@ void TQtWindow::StopTimer(GameTimer t) { TimerOf(t).SetEnabled(false); }
 bool TQtWindow::TimerEnabled(GameTimer t) const { return timers_[int(t)]->Enabled(); }
 void TQtWindow::ProcessPendingEvents() { platform::ProcessPendingEvents(); }
 
+// The first zone file marks the data folder; the rest, the music and the manual are taken from there.
+void TQtWindow::LocateDataFolder() {
+  data_folder_ = platform::FindDataFolder(platform::DataFolderCandidates(), ZoneFileName(1));
+}
+
+
 void OpenMenuMusic(TQtWindow& window, GameState& /*state*/, const std::string& folder) {
-  window.music_path_ = folder.empty() ? "sndMenu.mid" : folder + "/sndMenu.mid";
+  window.music_path_ = platform::PathIn(folder, "sndMenu.mid");
 }
 
 void LoadMenuMusic(TQtWindow& window, GameState& state) {

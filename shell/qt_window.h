@@ -26,6 +26,12 @@ class TQtWindow : public TView {
   platform::SoundPlayer Sound;
   platform::MusicPlayer Music;  // the menu music, "sndMenu.mid"
 
+  // Looks once, at start-up, for the folder that holds the game's data (zone files, music, manual);
+  // raises when no folder does.
+  void LocateDataFolder();
+  // The folder found at start-up, whatever the current folder is now.
+  const std::string& DataFolder() const { return data_folder_; }
+
  private:
   platform::Timer DrawTimer{25};
   platform::Timer AnalyzTimer{1500};
@@ -40,6 +46,7 @@ class TQtWindow : public TView {
   std::string music_path_;
   bool music_loaded_ = false;
   bool music_wanted_ = false;
+  std::string data_folder_;
 };
 
 // Opens the menu music from the folder: "sndMenu.mid". Loading the piece (and the synthesizer's

@@ -27,11 +27,14 @@ TSettings ReadStoredSettings() {
   return ReadStoredTexts(texts);
 }
 
-void WriteSettings(const GameState& state) {
+bool WriteSettings(const GameState& state, std::string* where) {
   QSettings store = Store();
   const TStoredTexts texts = StoredTextsOf(SettingsOf(state));
   for (int i : kWriteOrder) {
     store.setValue(QLatin1String(kStoredValueNames[i]), QString::fromStdString(texts[i].value_or("")));
   }
   store.sync();
+  if (store.status() == QSettings::NoError) return true;
+  if (where) *where = store.fileName().toStdString();
+  return false;
 }

@@ -3,8 +3,12 @@
 // what they mean live in match/progress.h.
 #pragma once
 
+#include <string>
+
 #include "match/progress.h"
 #include "state/game_state.h"
 
 TSettings ReadStoredSettings();
-void WriteSettings(const GameState& state);
+// Returns false when the store could not be written, with the store's file (or registry key) in
+// *where.
+bool WriteSettings(const GameState& state, std::string* where = nullptr);

@@ -6,13 +6,14 @@
 #include "shell/settings.h"
 
 void CheckDesktopWidth(int width) {
-  if (width < kMinDesktopWidth) throw platform::Exception("The minimal resolution for game - 800 x 600");
+  if (width < kMinDesktopWidth) throw platform::Exception(kNarrowDesktopMessage);
 }
 
 void BuildGame(TQtWindow& window, GameState& state) {
+  window.LocateDataFolder();
   InitGame(state);
-  OpenMenuMusic(window, state, "");
+  OpenMenuMusic(window, state, window.DataFolder());
   ApplySettings(state, ReadStoredSettings());
   ShowStartScreen(state);
-  LoadZoneFiles(window, state);
+  LoadZoneFiles(window, state, window.DataFolder());
 }

@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QTimer>
 #include <utility>
 
+#include "match/level_menu.h"
 #include "match/result_screen.h"
 #include "match/routing.h"
 
@@ -40,6 +42,23 @@ TTableView::TTableView(GameState& state, const TView& view, std::function<void()
   setFixedSize(kTableWidth, kTableHeight);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool TTableView::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  const auto* help = static_cast<QHelpEvent*>(e);
+  const int level =
+      state_.Controls.MenuImageVisible ? LockedLevelAt(state_, help->pos().x(), help->pos().y()) : -1;
+  if (level == -1) {
+    QToolTip::hideText();
+    return QWidget::event(e);
+  }
+  // The tip stays while the mouse is on the same button.
+  const HPos& tl = state_.LevelButtons[level];
+  const HPos& br = state_.LevelButtons[kLevelCount + level];
+  QToolTip::showText(help->globalPos(), QString::fromStdString(LockedLevelHint(level)), this,
+                     QRect(QPoint(tl.x, tl.y), QPoint(br.x, br.y)));
+  return true;
 }
 
 void TTableView::paintEvent(QPaintEvent*) {

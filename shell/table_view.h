@@ -1,6 +1,7 @@
 // The picture boxes of the main window's client area: the table (AreaImage), the result picture
 // (StatImage) over it and the level-select picture (MenuImage) over everything. One widget paints
-// them in that order and hands each mouse event to the picture that is on top at that point.
+// them in that order and hands each mouse event to the picture that is on top at that point. A locked
+// level's button says in a tooltip which level unlocks it.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +18,7 @@ class TTableView : public QWidget {
   void AfterFirstPaint(std::function<void()> action) { after_first_paint_ = std::move(action); }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "assets/zone_names.h"
 #include "platform/error.h"
 #include "table/layout_grid.h"
 #include "table/table_objects.h"
@@ -113,16 +114,17 @@ void MakeBuiltinZone(ZoneDef& z) {
   std::copy(std::begin(kZone0Balls), std::end(kZone0Balls), z.BallsPerTeam);
 }
 
-void ReadZoneFile(int n, ZoneDef& zone, ZonePictures& pictures) {
+void ReadZoneFile(const std::string& folder, int n, ZoneDef& zone, ZonePictures& pictures) {
   if (zone.Loaded) return;
   const std::string name = ZoneFileName(n);
+  const std::filesystem::path path = std::filesystem::path(folder) / name;
   // Only a regular file is a zone file: a folder of that name opens as a stream too, but claims a
   // size it does not have.
   std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(name, error);
-  const uintmax_t size = regular ? std::filesystem::file_size(name, error) : 0;
+  const bool regular = std::filesystem::is_regular_file(path, error);
+  const uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
   std::ifstream file;
-  if (regular && !error) file.open(name, std::ios::binary);
+  if (regular && !error) file.open(path, std::ios::binary);
   if (!file.is_open()) throw platform::Exception("Cannot open file " + name);
   // The whole file in one piece, never more than its real size; no length inside it can ask for
   // more than this.
@@ -224,12 +226,17 @@ void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objec
   }
 }
 
+static_assert(assets::kZoneNames.size() == kZoneCount);
+
+std::string ZoneTitle(int z) { return "Zone " + std::to_string(z + 1) + ", " + assets::kZoneNames[z]; }
+
 void LoadZone(GameState& state, int z) {
   const ZoneDef& zone = state.Zones[z];
   if (const std::string damage = ZoneDamage(zone); !damage.empty()) {
     const std::string source =
-        z == 0 ? std::string("The built-in zone") : "The zone file \"" + ZoneFileName(z) + "\"";
-    throw platform::Exception(source + " is damaged (" + damage + "): its levels cannot be played");
+        z == 0 ? std::string("the built-in zone") : "the zone file \"" + ZoneFileName(z) + "\"";
+    throw platform::Exception(ZoneTitle(z) + ": " + source + " is damaged (" + damage +
+                              "): its levels cannot be played");
   }
   Table& t = state.Table;
   t.BumperCount = 0;

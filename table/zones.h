@@ -33,15 +33,16 @@ struct ByteStream {
 
 enum class PictureFormat { Jpeg, Bmp };
 
-// "sclzone1 code" to "sclzone5 code", opened in the current directory.
+// "sclzone1 code" to "sclzone5 code", all in the game's data folder.
 std::string ZoneFileName(int n);
 
 // Zone 0's layout; its pictures are built into the program.
 void MakeBuiltinZone(ZoneDef& zone);
 
-// Reads zone file n into an unloaded zone. A file that cannot be opened raises "Cannot open file
-// <name>"; errors while parsing are dropped and the zone keeps what was read before them.
-void ReadZoneFile(int n, ZoneDef& zone, ZonePictures& pictures);
+// Reads zone file n of the data folder `folder` into an unloaded zone. A file that cannot be opened
+// raises "Cannot open file <name>"; errors while parsing are dropped and the zone keeps what was
+// read before them.
+void ReadZoneFile(const std::string& folder, int n, ZoneDef& zone, ZonePictures& pictures);
 
 void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, ByteStream& stream);
 
@@ -58,7 +59,10 @@ std::string ZoneDamage(const ZoneDef& zone);
 void AddZoneHoles(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count);
 void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count);
 
+// How a message names zone z: "Zone 2, Oak Tavern", as the level-select screen shows it.
+std::string ZoneTitle(int z);
+
 // Makes zone z current: colours, its holes then bumpers in Bumpers for the settle phase, and its
-// pictures in the window. A damaged zone is refused with a message naming its file, before anything
-// changes.
+// pictures in the window. A damaged zone is refused with a message naming the zone and its file,
+// before anything changes.
 void LoadZone(GameState& state, int z);

@@ -72,14 +72,11 @@ class GameDriver {
     testing_support::TestGame& s = *game_;
     LoadBuiltinPictures(s.View, s);
     s.Random.Seed(seed);
-    const std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(TARNWICK_RUN_DIR);
     InitGame(s);
     s.Controls.MenuMediaEnabled = false;  // no menu music
     ApplySettings(s, stored);
     ShowStartScreen(s);
-    LoadZoneFiles(s.View, s);
-    std::filesystem::current_path(here);
+    LoadZoneFiles(s.View, s, TARNWICK_RUN_DIR);
   }
 
   void Seed(uint32_t seed) { game_->Random.Seed(seed); }

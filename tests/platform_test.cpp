@@ -178,6 +178,14 @@ TEST(ImageList, mask_white_is_transparent_and_anything_else_drawn) {
   list.Draw(target, 1, 4, 4);  // clipped at the edges
   EXPECT_EQ(target.Pixel(5, 5), RGB(50, 60, 70));
   list.Draw(target, 7, 0, 0);  // no such entry
+  // As pixels with transparency: the same entry, the table's places fully transparent.
+  const std::vector<uint32_t> argb = list.Argb(0);
+  ASSERT_EQ(argb.size(), 16u);
+  EXPECT_EQ(argb[1 * 4 + 1], 0xff323c46u);
+  EXPECT_EQ(argb[1 * 4 + 2], 0xff323c46u);
+  EXPECT_EQ(argb[0], 0u);
+  EXPECT_EQ(argb[3 * 4 + 3], 0u);
+  EXPECT_TRUE(list.Argb(7).empty());
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
 }

@@ -1,15 +1,22 @@
-// The program and its main window, headless: start-up, controls, error boxes.
+// The program and its main window, headless: start-up, controls, the menu bar's status, keys,
+// tooltips, error boxes.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QEventLoop>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QUrl>
 #include <filesystem>
 
 #include "platform/error.h"
@@ -19,6 +26,7 @@
 #include "shell/qt_window.h"
 #include "shell/startup.h"
 #include "shell/table_view.h"
+#include "shell/turn_status.h"
 #include "table/zones.h"
 
 namespace {
@@ -250,11 +258,13 @@ TEST(StartUp, desktop_width_check_counts_only_the_width) {
     CheckDesktopWidth(799);
     FAIL();
   } catch (const platform::Exception& e) {
-    EXPECT_STREQ(e.what(), "The minimal resolution for game - 800 x 600");
+    EXPECT_EQ(QString::fromUtf8(e.what()),
+              QString::fromUtf8("The minimal resolution for game - 800\u00a0x\u00a0600"))
+        << "the size never splits across lines";
   }
 }
 
-TEST(StartUp, a_missing_zone_file_stops_construction_with_its_name) {
+TEST(StartUp, no_data_folder_stops_construction_naming_the_file_and_the_folders_tried) {
   QTemporaryDir empty;
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(empty.path().toStdString());
@@ -262,9 +272,238 @@ TEST(StartUp, a_missing_zone_file_stops_construction_with_its_name) {
     TMainForm form;
     ADD_FAILURE() << "construction went on without zone files";
   } catch (const platform::Exception& e) {
-    EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
+    const QStringList lines = QString::fromUtf8(e.what()).split('\n');
+    ASSERT_EQ(lines.size(), 5) << e.what();
+    EXPECT_EQ(lines[0], "Cannot open file sclzone1 code.");
+    EXPECT_EQ(lines[1], "Folders tried, in this order:");
+    EXPECT_EQ(lines[2], '"' + empty.path() + '"');
+    EXPECT_EQ(lines[3], '"' + QApplication::applicationDirPath() + '"');
+    EXPECT_TRUE(lines[4].endsWith("/share/tarnwick\"")) << lines[4].toStdString();
   }
   std::filesystem::current_path(old);
 }
 
+// A level under way in a shown window, chosen as the player chooses it; the game's timers are fired
+// by hand, as the window fires them.
+class Level : public Window {
+ protected:
+  void SetUp() override {
+    Window::SetUp();
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    form_->State().Random.Seed(7);
+    Mouse(QEvent::MouseMove, QPoint(187, 37));
+    Mouse(QEvent::MouseButtonPress, QPoint(187, 37));
+    Mouse(QEvent::MouseButtonRelease, QPoint(187, 37));
+  }
+  void TearDown() override {
+    form_.reset();
+    Window::TearDown();
+  }
+
+  void Mouse(QEvent::Type type, QPoint p) {
+    QWidget* view = form_->AreaView();
+    QMouseEvent e(type, p, view->mapToGlobal(p), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+  }
+  void Fire(GameTimer t) { form_->Window().TimerOf(t).Fire(); }
+  void RunUntilRest() {
+    for (int i = 0; i < 5000 && form_->Window().TimerEnabled(GameTimer::Draw); ++i) Fire(GameTimer::Draw);
+  }
+  // Pulls the first ball of `team` 100 pixels away and lets go.
+  void Shoot(Team team) {
+    const Table& t = form_->State().Table;
+    for (int i = 0; i < t.BallCount; ++i) {
+      if (t.Balls[i].Team != team) continue;
+      const QPoint at(int(t.Balls[i].X), int(t.Balls[i].Y));
+      Mouse(QEvent::MouseButtonPress, at);
+      Mouse(QEvent::MouseMove, at + QPoint(at.x() < 400 ? 100 : -100, 0));
+      Mouse(QEvent::MouseButtonRelease, at);
+      return;
+    }
+  }
+  // The window as laid out once the status's change has been taken in.
+  QSize WindowSize() {
+    QApplication::sendPostedEvents();
+    return form_->size();
+  }
+
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(Level, the_status_says_whose_turn_it_is_without_changing_the_window_size) {
+  TTurnStatus* status = form_->TurnStatus();
+  QMenuBar* bar = form_->menuBar();
+  const QSize size(790, bar->height() + 520);
+  const QRect help = bar->actionGeometry(form_->MHelp->menuAction());
+  auto expect_fits = [&](const char* where) {
+    EXPECT_EQ(WindowSize(), size) << where;
+    EXPECT_EQ(bar->height() + 520, size.height()) << where << ": the menu bar keeps its height";
+    EXPECT_LE(status->height(), bar->height()) << where;
+    EXPECT_GT(status->geometry().left(), help.right()) << where << ": the status leaves the items alone";
+    EXPECT_LE(status->geometry().right(), bar->width()) << where;
+    for (const QLabel* label : status->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(status)) continue;
+      EXPECT_TRUE(status->rect().contains(label->geometry())) << where << ": " << label->text().toStdString();
+      EXPECT_GE(label->width(), label->sizeHint().width()) << where << ": " << label->text().toStdString();
+    }
+  };
+  EXPECT_EQ(status->Text(), QString::fromUtf8("Balls settling\u2026"));
+  expect_fits("settling");
+  RunUntilRest();
+  EXPECT_EQ(status->Text(), "Your shot: take a ball of either colour; it becomes your side");
+  EXPECT_TRUE(status->SidePicture(0).isNull()) << "no side is the user's yet";
+  expect_fits("opening shot");
+
+  Shoot(1);
+  GameState& s = form_->State();
+  ASSERT_EQ(s.HumanTeam, 1);
+  EXPECT_EQ(status->Text(), "Your turn");
+  EXPECT_EQ(status->BallsLeftText(0), "6");
+  EXPECT_EQ(status->BallsLeftText(1), "6");
+  // Each side's ball picture, scaled to the bar: the user's side (team 1, red in zone 0) first.
+  const std::vector<uint32_t> sprites[2] = {form_->Window().BallImages.Argb(0),
+                                            form_->Window().BallImages.Argb(1)};
+  for (int i = 0; i < 2; ++i) {
+    const QImage picture = status->SidePicture(i).toImage();
+    ASSERT_FALSE(picture.isNull()) << i;
+    EXPECT_EQ(status->SidePicture(i).deviceIndependentSize().height(), status->height()) << i;
+    const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
+    const QRgb own = sprites[1 - i][20 * 40 + 20], other = sprites[i][20 * 40 + 20];
+    auto distance = [](QRgb a, QRgb b) {
+      return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    EXPECT_LT(distance(centre, own), distance(centre, other)) << "side " << i;
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << "the table shows through the corner";
+  }
+  expect_fits("your turn");
+
+  // Whose turn it is, shot after shot, until the computer has had one.
+  bool computer_seen = false;
+  for (int shot = 0; shot < 30 && !computer_seen && !s.Controls.StatImageVisible; ++shot) {
+    RunUntilRest();
+    if (s.Controls.StatImageVisible) break;
+    const bool yours = s.TeamToShoot == s.HumanTeam;
+    EXPECT_EQ(status->Text(), yours ? "Your turn" : "Computer's turn");
+    EXPECT_EQ(status->BallsLeftText(0), QString::number(s.BallsLeft[s.HumanTeam]));
+    EXPECT_EQ(status->BallsLeftText(1), QString::number(s.BallsLeft[s.ComputerTeam]));
+    expect_fits("after a shot");
+    if (yours) {
+      Shoot(s.HumanTeam);
+    } else {
+      computer_seen = true;
+      Fire(GameTimer::Analyz);
+      EXPECT_EQ(status->Text(), "Computer's turn") << "while its shot rolls";
+    }
+  }
+  EXPECT_TRUE(computer_seen);
+
+  form_->MMenu->trigger();
+  EXPECT_EQ(status->Text(), "") << "the level-select screen";
+  EXPECT_TRUE(status->SidePicture(0).isNull());
+  expect_fits("level-select screen");
+}
+
+TEST_F(Level, escape_goes_to_the_level_select_screen_and_back_as_the_menu_items_do) {
+  GameState& s = form_->State();
+  ASSERT_TRUE(form_->MMenu->isEnabled());
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(s.Controls.MenuImageVisible);
+  EXPECT_FALSE(form_->MMenu->isEnabled()) << "the items follow at once";
+  EXPECT_TRUE(form_->MContinue->isEnabled());
+  EXPECT_FALSE(form_->Window().TimerEnabled(GameTimer::Draw));
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(s.Controls.MenuImageVisible);
+  EXPECT_TRUE(form_->MMenu->isEnabled());
+  EXPECT_FALSE(form_->MContinue->isEnabled());
+  EXPECT_TRUE(form_->Window().TimerEnabled(GameTimer::Draw)) << "the settling balls roll on";
+
+  // While the user aims, Escape lets the ball go first.
+  RunUntilRest();
+  const Ball& b = s.Table.Balls[0];
+  const QPoint at(int(b.X), int(b.Y));
+  Mouse(QEvent::MouseButtonPress, at);
+  Mouse(QEvent::MouseMove, at + QPoint(at.x() < 400 ? 80 : -80, 0));
+  ASSERT_NE(s.SelectedBall, -1);
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_EQ(s.SelectedBall, -1);
+  EXPECT_TRUE(s.Controls.MenuImageVisible);
+  Mouse(QEvent::MouseButtonRelease, at);
+  EXPECT_TRUE(s.FirstShot) << "the release after Escape shoots nothing";
+}
+
+TEST_F(Window, escape_on_the_first_level_select_screen_does_nothing) {
+  TMainForm form;
+  form.show();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_TRUE(form.State().Controls.MenuImageVisible);
+  EXPECT_FALSE(form.MMenu->isEnabled());
+  EXPECT_FALSE(form.MContinue->isEnabled());
+}
+
+TEST_F(Window, a_locked_level_button_says_which_level_to_win_first) {
+  TMainForm form;
+  form.show();
+  GameState& s = form.State();
+  ASSERT_EQ(s.MaxLevel, 0);
+  QWidget* view = form.AreaView();
+  // The tip the table shows when the mouse rests at `at`, "" for none.
+  auto tip_at = [&](QPoint at) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  struct Case {
+    int max_level;
+    QPoint at;
+    const char* tip;
+  };
+  // Level 4's button spans (452, 25)-(477, 50); level 1's (204, 25)-(229, 50); level 17's
+  // (729, 365)-(754, 390).
+  for (const Case& c :
+       {Case{0, {460, 37}, "Win Zone 2, level 1 first"}, Case{0, {210, 37}, "Win Zone 1, level 1 first"},
+        Case{0, {740, 377}, "Win Zone 6, level 2 first"}, Case{0, {187, 37}, ""}, Case{0, {452, 37}, ""},
+        Case{0, {300, 300}, ""}, Case{3, {460, 37}, "Win Zone 2, level 1 first"}, Case{4, {460, 37}, ""},
+        Case{4, {490, 37}, "Win Zone 2, level 2 first"}}) {
+    s.MaxLevel = c.max_level;
+    EXPECT_EQ(tip_at(c.at), c.tip) << "unlocked to " << c.max_level << ", at " << c.at.x() << "," << c.at.y();
+  }
+  // Locked buttons still take no click and show no hand.
+  s.MaxLevel = 0;
+  QMouseEvent move(QEvent::MouseMove, QPointF(460, 37), view->mapToGlobal(QPointF(460, 37)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &move);
+  EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+  QToolTip::hideText();
+}
+
+// Receives the documents the game hands to the desktop.
+class OpenedUrls : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void Open(const QUrl& url) { urls.append(url); }
+};
+
+TEST_F(Window, the_manual_opens_from_the_data_folder_found_at_start_up) {
+  TMainForm form;
+  OpenedUrls opened;
+  QDesktopServices::setUrlHandler("file", &opened, "Open");
+  // The current folder may change later: the manual stays the one beside the zone files.
+  QTemporaryDir elsewhere;
+  std::filesystem::current_path(elsewhere.path().toStdString());
+  form.Guide1->trigger();
+  QDesktopServices::unsetUrlHandler("file");
+  ASSERT_EQ(opened.urls.size(), 1);
+  EXPECT_EQ(std::filesystem::path(opened.urls[0].toLocalFile().toStdString()),
+            std::filesystem::path(TARNWICK_RUN_DIR) / "manual.html");
+  EXPECT_EQ(form.DataFolder(), std::filesystem::path(TARNWICK_RUN_DIR).string());
+}
+
 }  // namespace
+
+#include "window_test.moc"

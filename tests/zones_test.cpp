@@ -85,7 +85,7 @@ class Zones : public ::testing::Test {
   void TearDown() override { std::filesystem::current_path(old_); }
 
   // Reads zone file n as start-up does: the layout into the game, the pictures into the view.
-  static void Read(testing_support::TestGame& s, int n) { ReadZoneFile(n, s.Zones[n], s.View.Zones[n]); }
+  static void Read(testing_support::TestGame& s, int n) { ReadZoneFile(".", n, s.Zones[n], s.View.Zones[n]); }
   void Read(int n) { Read(*state_, n); }
 
   static void Write(int n, const std::vector<uint8_t>& bytes) {
@@ -128,14 +128,14 @@ TEST_F(Zones, built_in_zone_opens_no_file) {
 
 TEST_F(Zones, missing_file_raises_the_open_error_with_its_name) {
   try {
-    LoadZoneFiles(state_->View, *state_);
+    LoadZoneFiles(state_->View, *state_, ".");
     FAIL() << "no error";
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
   }
   Write(1, assets::EncodeZoneFile(GoodZone()));
   try {
-    LoadZoneFiles(state_->View, *state_);
+    LoadZoneFiles(state_->View, *state_, ".");
     FAIL() << "no error";
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Cannot open file sclzone2 code");
@@ -209,7 +209,7 @@ TEST_F(Zones, generated_zone_files_read_back_whole) {
   for (int n = 1; n < kZoneCount; ++n) {
     std::filesystem::copy_file(run_dir / ZoneFileName(n), ZoneFileName(n));
   }
-  LoadZoneFiles(state_->View, *state_);
+  LoadZoneFiles(state_->View, *state_, ".");
   for (int n = 1; n < kZoneCount; ++n) {
     EXPECT_EQ(ZoneDamage(state_->Zones[n]), "") << "zone " << n;
     LoadZone(*state_, n);
@@ -292,11 +292,52 @@ TEST_F(Zones, damaged_files_are_kept_as_read_and_their_levels_refused) {
       LoadZone(*s, 5);
       ADD_FAILURE() << c.name << ": damaged zone accepted";
     } catch (const platform::Exception& e) {
-      EXPECT_NE(std::string(e.what()).find("\"sclzone5 code\""), std::string::npos)
+      // Named as the level-select screen names the zone, and by its file.
+      EXPECT_TRUE(std::string(e.what()).starts_with(
+          "Zone 6, Ember Forge: the zone file \"sclzone5 code\" is damaged ("))
           << c.name << ": " << e.what();
     }
     EXPECT_EQ(s->Table.BumperCount, 7) << c.name << ": the table is left as it was";
   }
+}
+
+TEST_F(Zones, messages_name_each_zone_as_the_level_select_screen_does) {
+  const char* const titles[kZoneCount] = {"Zone 1, The Clubhouse", "Zone 2, Oak Tavern",
+                                          "Zone 3, Marble Court",  "Zone 4, Frost Lake",
+                                          "Zone 5, Sun Temple",    "Zone 6, Ember Forge"};
+  for (int z = 0; z < kZoneCount; ++z) EXPECT_EQ(ZoneTitle(z), titles[z]);
+  // The built-in zone is refused by the same rule, should its layout ever be broken.
+  testing_support::InstallTestZone(*state_, 0);
+  state_->Zones[0].BallsPerTeam[1] = 0;
+  try {
+    LoadZone(*state_, 0);
+    FAIL() << "no error";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(
+        e.what(),
+        "Zone 1, The Clubhouse: the built-in zone is damaged (a ball count is out of range): its levels "
+        "cannot be played");
+  }
+}
+
+TEST_F(Zones, the_reader_takes_the_files_from_the_folder_it_is_given) {
+  std::filesystem::create_directory("data");
+  std::filesystem::current_path("data");
+  Write(1, assets::EncodeZoneFile(GoodZone()));
+  std::filesystem::current_path("..");
+  try {
+    LoadZoneFiles(state_->View, *state_, dir_.path().toStdString());
+    FAIL() << "zone 1 read from the current folder";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
+  }
+  try {
+    LoadZoneFiles(state_->View, *state_, (dir_.path() + "/data").toStdString());
+    FAIL() << "no error";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(), "Cannot open file sclzone2 code") << "a later file missing in the data folder";
+  }
+  EXPECT_TRUE(state_->Zones[1].Loaded);
 }
 
 TEST_F(Zones, block_cut_short_keeps_zero_in_the_fields_it_does_not_reach) {

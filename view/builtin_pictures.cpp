@@ -71,6 +71,6 @@ void LoadBuiltinPictures(TView& view, GameState& state) {
   NotePictures(state.Zones[0], z);
 }
 
-void LoadZoneFiles(TView& view, GameState& state) {
-  for (int n = 1; n < kZoneCount; ++n) ReadZoneFile(n, state.Zones[n], view.Zones[n]);
+void LoadZoneFiles(TView& view, GameState& state, const std::string& folder) {
+  for (int n = 1; n < kZoneCount; ++n) ReadZoneFile(folder, n, state.Zones[n], view.Zones[n]);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/image_list.h"
 #include "platform/picture.h"
@@ -90,5 +91,6 @@ void BlinkTimerTimer(TView& view, const GameState& state);
 // fills the level buttons' image list, and gives zone 0 its built-in pictures.
 void LoadBuiltinPictures(TView& view, GameState& state);
 
-// Reads the zone data files of zones 1 to 5: layouts into the state, pictures into the view.
-void LoadZoneFiles(TView& view, GameState& state);
+// Reads the zone data files of zones 1 to 5 from the data folder: layouts into the state, pictures
+// into the view.
+void LoadZoneFiles(TView& view, GameState& state, const std::string& folder);

@@ -43,6 +43,44 @@ loudest() {
   od -An -td2 -v -j "$2" "$1" | awk '{for (i = 1; i <= NF; i++) {v = $i < 0 ? -$i : $i; if (v > m) m = v}} END {print m + 0}'
 }
 size_of() { stat -c %s "$1" 2>/dev/null || echo 0; }
+# Waits until the scripted game's report matches a pattern (grep -E); false after about 30 s.
+wait_report() {
+  for _ in $(seq 1 150); do grep -qE "$1" "$report" 2>/dev/null && return 0; sleep 0.2; done
+  return 1
+}
+# The menu bar right of its items, where the status stands, as pixels of a screenshot.
+status_crop() { echo "$((790 - 420))x${top}+$((ox + 420))+$oy"; }
+same_size() {
+  local w h
+  w=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
+  h=$(xwininfo -id "$wid" | awk '/Height:/ {print $2}')
+  [ "$w" = 790 ] && [ "$h" = $((top + 520)) ] && pass "window stays 790 x $((top + 520)) $1" ||
+    fail "window ${w}x${h} $1"
+}
+# Pixels that differ between the same region (a -crop geometry) of two screenshots.
+differing_in() {
+  convert "$2" -crop "$1" +repage "$out/region_a.png"
+  convert "$3" -crop "$1" +repage "$out/region_b.png"
+  differing "$out/region_a.png" "$out/region_b.png"
+  rm -f "$out/region_a.png" "$out/region_b.png"
+}
+# Whether the status region of two screenshots differs (text or pictures came or went).
+status_differs() {
+  local n
+  n=$(differing_in "$(status_crop)" "$1" "$2")
+  [ "${n%% *}" -gt 40 ]
+}
+# Pulls the first ball of team $1 in the report 100 px away and lets go.
+shoot_team() {
+  local bx by mx
+  read -r bx by < <(awk -v t="$1" '/^ball / && $4 == t {print $2, $3; exit}' "$report")
+  [ -n "$bx" ] || return 1
+  mx=$((bx - 100))
+  [ $mx -lt 25 ] && mx=$((bx + 100))
+  xdotool mousemove --window "$wid" "$bx" $((by + top)) mousedown 1
+  xdotool mousemove --window "$wid" $(((bx + mx) / 2)) $((by + top))
+  xdotool mousemove --window "$wid" "$mx" $((by + top)) mouseup 1
+}
 
 stop_game() {
   [ -n "${game_pid:-}" ] || return 0
@@ -81,9 +119,25 @@ rm -f "$out"/btn_?.png
 sleep 2
 m=$(loudest "$audio" 0)
 [ "$m" -gt 500 ] && pass "menu music plays on the level-select screen (peak $m)" || fail "no menu music (peak $m)"
+# Resting on a locked level's button (level 4: zone 2's second) brings up why it is locked.
+# Qt shows tooltips in the active window only; with no window manager, focus makes it active.
+xdotool windowfocus --sync "$wid"
+xdotool mousemove --window "$wid" 450 $((37 + top))
+xdotool mousemove --window "$wid" 460 $((37 + top))
+sleep 1.2
+shot tooltip_locked
+tip=$(differing_in 300x60+$((ox + 440))+$((oy + top + 40)) "$out/menu.png" "$out/tooltip_locked.png")
+[ "${tip%% *}" -gt 300 ] && pass "a tooltip shows over the locked level ($tip pixels)" || fail "no tooltip ($tip)"
+xdotool mousemove --window "$wid" 300 $((300 + top))
+sleep 0.5
 
 # --- 2. A level starts from its button and settles ------------------------------------------------
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
+sleep 0.2
+shot status_settling
+status_differs "$out/menu.png" "$out/status_settling.png" && pass "the status says the balls settle" ||
+  fail "no status while settling"
+same_size "with the settling status"
 sleep 6
 shot table
 n=$(differing "$out/menu.png" "$out/table.png")
@@ -102,6 +156,10 @@ read -r ox oy < <(origin "$wid")
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
 for _ in $(seq 1 100); do grep -q '^turn 1' "$report" 2>/dev/null && break; sleep 0.2; done
 grep -q '^turn 1' "$report" && pass "the table opens for the player's first shot" || fail "no player turn"
+shot status_opening
+grep -q '^status Your shot: take a ball of either colour; it becomes your side$' "$report" &&
+  pass "the status asks for the opening shot" || fail "status: $(grep '^status' "$report")"
+same_size "with the opening-shot status"
 read -r bx by bteam < <(awk '/^ball / {print $2, $3, $4; exit}' "$report")
 # Pull 100 px to the left: the ball goes right; the line starts at the mouse point.
 mx=$((bx - 100)); my=$by
@@ -124,10 +182,52 @@ shot rolling
 strike=$(loudest "$audio" "$before")
 [ "$quiet" -lt 200 ] && [ "$strike" -gt 500 ] && pass "the released shot strikes (peak $strike after $quiet)" ||
   fail "no strike on release (before $quiet, after $strike)"
+cp "$out/rolling.png" "$out/status_your_turn.png"
+wait_report '^status Your turn$' && pass "the opening shot rolls as the player's turn" ||
+  fail "status: $(grep '^status' "$report")"
 for _ in $(seq 1 150); do grep -q '^first 0' "$report" && grep -q '^turn 1\|^result 1' "$report" && break; sleep 0.2; done
 grep -q "^human $bteam" "$report" && pass "the first shot chose team $bteam for the player" || fail "human team not $bteam"
 grep -q '^first 0' "$report" && pass "the opening shot was released" || fail "first shot still pending"
 shot after_turns
+
+# Shot after shot until the computer has the turn; its aim is shown 1.5 s before it shoots.
+human=$(awk '/^human / {print $2}' "$report")
+computer_seen=0
+for _ in $(seq 1 12); do
+  wait_report "^turn 1|^status Computer's turn|^result 1" || break
+  grep -q '^result 1' "$report" && break
+  if grep -q "^status Computer's turn" "$report"; then
+    shot status_computer
+    computer_seen=1
+    break
+  fi
+  shoot_team "$human" || break
+  wait_report '^turn 0' || break
+done
+[ $computer_seen = 1 ] && pass "the status names the computer's turn" || fail "no computer's turn seen"
+same_size "with the computer's-turn status"
+
+# Escape twice on the player's turn: to the level-select screen and back to the same table.
+if wait_report '^turn 1' && ! grep -q '^result 1' "$report"; then
+  xdotool mousemove --window "$wid" 395 $((5 + top))
+  sleep 0.3
+  shot before_escape
+  xdotool key Escape
+  wait_report '^menu 1' && pass "Escape chooses Menu" || fail "Escape did not show the level-select screen"
+  shot escape_menu
+  n=$(differing "$out/before_escape.png" "$out/escape_menu.png")
+  [ "${n%% *}" -gt 100000 ] && pass "the level-select screen covers the table" || fail "menu not shown ($n)"
+  status_differs "$out/before_escape.png" "$out/escape_menu.png" && pass "the status goes with the table" ||
+    fail "status still shown over the level-select screen"
+  xdotool key Escape
+  wait_report '^menu 0' && pass "Escape chooses Continue" || fail "Escape did not go back to the level"
+  shot escape_back
+  n=$(differing "$out/before_escape.png" "$out/escape_back.png")
+  [ "${n%% *}" -lt 50 ] && pass "the same table and status are back ($n pixels differ)" ||
+    fail "the table came back changed ($n)"
+else
+  fail "no player's turn to try Escape on"
+fi
 stop_game
 rm -f "$audio" "$report"
 
@@ -148,10 +248,30 @@ sleep 0.4
 xdotool search --onlyvisible --name '^About Tarnwick$' >/dev/null 2>&1 && fail "About box still open" || pass "About box closed by Ok"
 stop_game
 
-# --- 5. A missing zone data file stops the start with its message -------------------------------
-empty=$(mktemp -d)
-cd "$empty"
+# --- 5. Started from another folder, the game finds its data beside the executable ------------
+elsewhere=$(mktemp -d)
+cd "$elsewhere"
 "$run_dir/tarnwick" &
+game_pid=$!
+wid=$(find_window) || { fail "no main window when started from another folder"; exit 1; }
+top=$(client_top "$wid")
+sleep 0.5
+shot elsewhere_menu
+xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
+sleep 3
+shot elsewhere_level
+n=$(differing "$out/elsewhere_menu.png" "$out/elsewhere_level.png")
+kill -0 "$game_pid" 2>/dev/null && [ "${n%% *}" -gt 100000 ] &&
+  pass "started from another folder, a level plays ($n pixels changed)" || fail "no level from another folder ($n)"
+stop_game
+
+# --- 6. No data folder at all stops the start with its message ----------------------------------
+# The executable alone in a folder of its own, started from an empty folder: neither holds the data.
+empty=$(mktemp -d)
+mkdir "$empty/bin"
+cp "$run_dir/tarnwick" "$empty/bin/"
+cd "$empty"
+"$empty/bin/tarnwick" &
 game_pid=$!
 find_window '^Tarnwick$' >/dev/null || true
 sleep 1
@@ -163,11 +283,11 @@ for _ in $(seq 1 20); do
   sleep 0.5
 done
 if kill -0 "$game_pid" 2>/dev/null; then
-  fail "program still running after the missing-file message"
+  fail "program still running after the missing-data message"
 else
   wait "$game_pid" && rc=0 || rc=$?
   game_pid=""
-  [ $rc = 0 ] && pass "missing zone file: message, then exit code 0" || fail "exit code $rc"
+  [ $rc = 0 ] && pass "no data folder: message, then exit code 0" || fail "exit code $rc"
 fi
 cd "$run_dir"
 

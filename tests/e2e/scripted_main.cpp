@@ -1,6 +1,6 @@
 // The game for tests that drive it from outside, as a player would: the real window and libraries,
-// with a fixed seed and a report of the table written whenever the player may act, so that a
-// script knows where the balls lie.
+// with a fixed seed and a report of the table written whenever the player may act or the menu bar's
+// status changes, so that a script knows where the balls lie and what the window says.
 #include <QFile>
 #include <QSaveFile>
 #include <QTimer>
@@ -11,6 +11,7 @@
 #include "shell/application.h"
 #include "shell/main_form.h"
 #include "shell/qt_window.h"
+#include "shell/turn_status.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ QByteArray Phase(const GameState& s, const TWindow& w) {
   return "other";
 }
 
-void WriteReport(const GameState& s, const TWindow& w, const QString& path) {
+void WriteReport(const GameState& s, const TWindow& w, const QString& status, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
   QByteArray text;
@@ -34,6 +35,8 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& path) {
   text += "first " + QByteArray::number(s.FirstShot ? 1 : 0) + "\n";
   text += "human " + QByteArray::number(s.HumanTeam) + "\n";
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
+  text += "menu " + QByteArray::number(s.Controls.MenuImageVisible ? 1 : 0) + "\n";
+  text += "status " + status.toUtf8() + "\n";
   text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
   for (int i = 0; i < s.Table.BallCount; ++i) {
     const Ball& b = s.Table.Balls[i];
@@ -63,9 +66,11 @@ int main(int argc, char** argv) {
         ShowResult(s, kLost);
         form.Sync();
       }
+      const QString status = form.TurnStatus()->Text();
       const QByteArray now = Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
-                             QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot);
-      if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), report);
+                             QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot) +
+                             QByteArray::number(s.Controls.MenuImageVisible) + status.toUtf8();
+      if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), status, report);
       last = now;
     });
     poll.start(50);

@@ -342,14 +342,10 @@ std::unique_ptr<GameState> NewGame(const std::string& runDir) {
     }
     MakeBuiltinZone(loaded->Zones[0]);
     NotePictures(loaded->Zones[0], builtin);
-    // The zone files are read from the current folder, as the game reads them.
-    const std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(runDir);
     for (int n = 1; n < kZoneCount; ++n) {
       ZonePictures pictures;
-      ReadZoneFile(n, loaded->Zones[n], pictures);
+      ReadZoneFile(runDir, n, loaded->Zones[n], pictures);
     }
-    std::filesystem::current_path(here);
   }
   return Copy(*loaded);
 }

@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
   s.Zones[0].BallPicturesComplete = true;
   for (int n = 1; n < kZoneCount; ++n) {
     ZonePictures pictures;  // read for the layout, then dropped
-    ReadZoneFile(n, s.Zones[n], pictures);
+    ReadZoneFile(".", n, s.Zones[n], pictures);
   }
   Soak soak;
   const auto start = std::chrono::steady_clock::now();

@@ -1,0 +1,37 @@
+#include "match/status.h"
+
+namespace {
+const char* const kSettling = "Balls settling\u2026";
+const char* const kOpeningShot = "Your shot: take a ball of either colour; it becomes your side";
+const char* const kYourTurn = "Your turn";
+const char* const kComputersTurn = "Computer's turn";
+}  // namespace
+
+const char* const kStatusTexts[4] = {kSettling, kOpeningShot, kYourTurn, kComputersTurn};
+
+TStatus StatusOf(const GameState& state) {
+  TStatus s;
+  const TControls& c = state.Controls;
+  if (c.MenuImageVisible || c.StatImageVisible) return s;
+  s.Zone = state.CurLevel / kLevelsPerZone;
+  if (state.SettlePhase) {
+    s.Kind = TStatusKind::Settling;
+    s.Text = kSettling;
+    return s;
+  }
+  if (state.FirstShot) {
+    // The opening shot: no side is the user's until a ball is released.
+    s.Kind = TStatusKind::OpeningShot;
+    s.Text = kOpeningShot;
+    return s;
+  }
+  const bool yours = state.TeamToShoot == state.HumanTeam;
+  s.Kind = yours ? TStatusKind::YourTurn : TStatusKind::ComputersTurn;
+  s.Text = yours ? kYourTurn : kComputersTurn;
+  s.ShowSides = true;
+  s.Sides[0] = state.HumanTeam;
+  s.Sides[1] = state.ComputerTeam;
+  s.BallsLeft[0] = state.BallsLeft[state.HumanTeam];
+  s.BallsLeft[1] = state.BallsLeft[state.ComputerTeam];
+  return s;
+}

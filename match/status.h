@@ -1,0 +1,25 @@
+// The status at the right end of the menu bar: whose turn it is while a level is played, and each
+// side's balls left. Nothing is said on the level-select and result screens.
+#pragma once
+
+#include <cstdint>
+
+#include "state/game_state.h"
+
+enum class TStatusKind { None, Settling, OpeningShot, YourTurn, ComputersTurn };
+
+struct TStatus {
+  TStatusKind Kind = TStatusKind::None;
+  const char* Text = "";  // UTF-8
+  // Your turn and the computer's turn name both sides: the user's side first.
+  bool ShowSides = false;
+  Team Sides[2] = {};
+  int32_t BallsLeft[2] = {};  // in the order of Sides
+  int Zone = 0;               // whose ball pictures stand for the sides
+};
+
+// Every text the status shows, for a window that makes room for the longest.
+extern const char* const kStatusTexts[4];
+
+// The status of the game as it is now. While a shot rolls, the turn is that of the side that shot.
+TStatus StatusOf(const GameState& state);
