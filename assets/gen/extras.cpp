@@ -94,29 +94,31 @@ QImage AboutPicture(const Canvas& table) {
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage IconPicture() {
+QImage IconPicture(int size) {
   const Zone& z = Zones()[0];
   const Look& look = LookOf(z.surface);
-  Canvas c(kIcon, kIcon);
-  for (int y = 0; y < kIcon; ++y)
-    for (int x = 0; x < kIcon; ++x) {
-      const float d = std::hypot(x - 26.f, y - 24.f);
+  // The scene is laid out on the 64-pixel tile; `s` takes it to the size asked for.
+  const float s = float(size) / kIcon;
+  Canvas c(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(x / s - 26.f, y / s - 24.f);
       c.At(x, y) = Rgb8(30, 130, 64) * (1.1f - 0.45f * Smooth(0.f, 60.f, d));
     }
-  PaintHole(c, {44, 45, 13}, look);
-  PaintBall(c, 22, 38, 13, z.team[0]);
-  PaintBall(c, 36, 21, 13, z.team[1]);
+  PaintHole(c, {44, 45, 13}, look, s);
+  PaintBall(c, 22 * s, 38 * s, 13 * s, z.team[0]);
+  PaintBall(c, 36 * s, 21 * s, 13 * s, z.team[1]);
   // Rounded tile: alpha from the corner distance, with a thin gold edge.
   constexpr float kCorner = 13, kEdge = 2.2f;
-  QImage img(kIcon, kIcon, QImage::Format_ARGB32);
-  for (int y = 0; y < kIcon; ++y)
-    for (int x = 0; x < kIcon; ++x) {
-      const float px = x + 0.5f, py = y + 0.5f;
+  QImage img(size, size, QImage::Format_ARGB32);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float px = (x + 0.5f) / s, py = (y + 0.5f) / s;
       const float qx = std::max(std::fabs(px - kIcon / 2.f) - (kIcon / 2.f - kCorner), 0.f);
       const float qy = std::max(std::fabs(py - kIcon / 2.f) - (kIcon / 2.f - kCorner), 0.f);
-      const float inside = kCorner - std::hypot(qx, qy);  // distance inside the tile's edge
+      const float inside = (kCorner - std::hypot(qx, qy)) * s;  // pixels inside the tile's edge
       Rgb col = c.At(x, y);
-      if (inside < kEdge + 0.5f)
+      if (inside < kEdge * s + 0.5f)
         col = Mix(Rgb8(120, 80, 20), Rgb8(250, 220, 140), Clamp01((kIcon - px - py) / kIcon + 0.5f));
       const float a = Clamp01(inside + 0.5f);
       img.setPixel(x, y,

@@ -71,14 +71,15 @@ Rgb HoleSample(const Look& look, float radius, float dx, float dy, bool* inside)
 
 }  // namespace
 
-void PaintHole(Canvas& c, const Circle& h, const Look& look) {
-  const int reach = h.r + int(kLipOutside + kOuterShadeBand) + 2;
+void PaintHole(Canvas& c, const Circle& h, const Look& look, float scale) {
+  // Sample offsets are measured in the hole's own units, so a larger canvas shows the same hole.
+  const float cx = h.x * scale, cy = h.y * scale;
+  const float reach = (h.r + int(kLipOutside + kOuterShadeBand) + 2) * scale;
   const float inv = 1.f / float(kHoleSamples * kHoleSamples);
-  for (int py = -reach; py < reach; ++py)
-    for (int px = -reach; px < reach; ++px) {
-      const int x = h.x + px, y = h.y + py;
+  for (int y = int(std::floor(cy - reach)); y < int(std::ceil(cy + reach)); ++y)
+    for (int x = int(std::floor(cx - reach)); x < int(std::ceil(cx + reach)); ++x) {
       if (!c.Inside(x, y)) continue;
-      const float cd = std::hypot(px + 0.5f, py + 0.5f);
+      const float cd = std::hypot((x + 0.5f - cx) / scale, (y + 0.5f - cy) / scale);
       // The table just outside the rim lies in the rim's shade.
       if (cd >= h.r + kLipOutside - 1 && cd < h.r + kLipOutside + kOuterShadeBand + 1) {
         const float k = 1.f - Smooth(h.r + kLipOutside, h.r + kLipOutside + kOuterShadeBand, cd);
@@ -88,7 +89,8 @@ void PaintHole(Canvas& c, const Circle& h, const Look& look) {
       Rgb sum{};
       for (int sy = 0; sy < kHoleSamples; ++sy)
         for (int sx = 0; sx < kHoleSamples; ++sx) {
-          const float dx = px + (sx + 0.5f) / kHoleSamples, dy = py + (sy + 0.5f) / kHoleSamples;
+          const float dx = (x + (sx + 0.5f) / kHoleSamples - cx) / scale;
+          const float dy = (y + (sy + 0.5f) / kHoleSamples - cy) / scale;
           bool inside = false;
           const Rgb s = HoleSample(look, float(h.r), dx, dy, &inside);
           sum = sum + (inside ? s : under);

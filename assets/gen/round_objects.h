@@ -19,7 +19,8 @@ constexpr int kHoleSamples = 4;
 // square of 40 x 40 pixels around the centre shows nothing but this floor.
 Rgb HoleFloor(const Look& look, float dx, float dy);
 
-void PaintHole(Canvas& canvas, const Circle& hole, const Look& look);
+// With `scale` above 1 the hole, its place and its rim are painted that many times larger.
+void PaintHole(Canvas& canvas, const Circle& hole, const Look& look, float scale = 1.f);
 // Soft shadows of all bumpers on the table; paint them before the holes and bumper bodies.
 void PaintBumperShadows(Canvas& canvas, const std::vector<Circle>& bumpers);
 void PaintBumper(Canvas& canvas, const Circle& bumper, const Look& look, uint32_t seed);
