@@ -93,16 +93,27 @@ TObstacles GatherObstacles(const GameState& s) {
   for (int b = 0; b < t.BallCount; ++b) {
     const int self = o.Ball(b);
     const float x = o.X[self], y = o.Y[self];
-    uint8_t count = 0;
+    // The nearest (by the gap between the ball's centre and the object's reach) come first: they
+    // are the likeliest to block a path that sets out from the ball.
+    struct TNear {
+      float Gap;
+      uint8_t Index;
+    };
+    TNear close[kMaxObstacles];
+    int count = 0;
     for (int j = LowerBound(o.ByX, o.Count, x - band); j < o.Count && o.ByX.Key[j] <= x + band; ++j) {
       const int i = o.ByX.Index[j];
       const float dx = o.X[i] - x, dy = o.Y[i] - y;
-      const float close = o.Reach[i] + kNeighbourSlack;
-      if (i != self && dx * dx + dy * dy < close * close && count < TObstacles::kMaxNeighbours) {
-        o.Neighbours[b][count++] = uint8_t(i);
-      }
+      const float d2 = dx * dx + dy * dy;
+      const float reach = o.Reach[i] + kNeighbourSlack;
+      if (i != self && d2 < reach * reach) close[count++] = {std::sqrt(d2) - o.Reach[i], uint8_t(i)};
     }
-    o.NeighbourCount[b] = count;
+    std::sort(close, close + count, [](const TNear& a, const TNear& b) {
+      return a.Gap < b.Gap || (a.Gap == b.Gap && a.Index < b.Index);
+    });
+    count = std::min(count, TObstacles::kMaxNeighbours);
+    for (int n = 0; n < count; ++n) o.Neighbours[b][n] = close[n].Index;
+    o.NeighbourCount[b] = uint8_t(count);
   }
   return o;
 }
