@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace platform {
 
@@ -129,10 +130,13 @@ bool Picture::LoadJpeg(std::span<const uint8_t> data, std::string* error) {
   }
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return fail("JPEG size out of range");
   std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+  // A warning (for example data cut short) counts as a failure too: half a picture is no picture.
+  // So the decoder stops at the first one rather than working through the rest of a picture that
+  // is then refused: five hundred bytes of progressive JPEG claiming 8192 x 8192 kept it busy for
+  // over a second.
   if (tjDecompress2(handle, bytes, static_cast<unsigned long>(data.size()),
                     reinterpret_cast<unsigned char*>(pixels.data()), w, w * 4, h, TJPF_BGRX,
-                    TJFLAG_ACCURATEDCT) != 0) {
-    // A warning (for example data cut short) counts as a failure too: half a picture is no picture.
+                    TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) != 0) {
     return fail(std::string("JPEG data: ") + tjGetErrorStr2(handle));
   }
   // BGRX in memory on a little-endian machine is 0x??RRGGBB: set the top byte.
@@ -154,10 +158,11 @@ bool Picture::LoadBmp(std::span<const uint8_t> data, std::string* error) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "BMP");
   reader.setDecideFormatFromContent(false);
-  // The header's claimed size is checked before anything is allocated.
+  // The header's claimed size is checked before anything is allocated. A bitmap stored top row
+  // first states a negative height, and the reader reports the header's number as it is.
   const QSize size = reader.size();
-  if (!size.isValid() || size.width() <= 0 || size.height() <= 0 || size.width() > kMaxSide ||
-      size.height() > kMaxSide) {
+  const int64_t width = size.width(), height = std::abs(int64_t(size.height()));
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     return fail("bitmap size out of range or unreadable header");
   }
   QImage image;
