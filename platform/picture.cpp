@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace platform {
 
@@ -129,21 +130,23 @@ bool Picture::LoadJpeg(std::span<const uint8_t> data, std::string* error) {
     return fail(std::string("JPEG header: ") + tjGetErrorStr2(handle));
   }
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return fail("JPEG size out of range");
-  std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+  // Decoded into memory that is not cleared first: a decoder that stops early never touches the
+  // rest of a picture the header claims to be large.
+  const size_t count = size_t(w) * size_t(h);
+  const auto pixels = std::make_unique_for_overwrite<uint32_t[]>(count);
   // A warning (for example data cut short) counts as a failure too: half a picture is no picture.
   // So the decoder stops at the first one rather than working through the rest of a picture that
   // is then refused: five hundred bytes of progressive JPEG claiming 8192 x 8192 kept it busy for
   // over a second.
   if (tjDecompress2(handle, bytes, static_cast<unsigned long>(data.size()),
-                    reinterpret_cast<unsigned char*>(pixels.data()), w, w * 4, h, TJPF_BGRX,
+                    reinterpret_cast<unsigned char*>(pixels.get()), w, w * 4, h, TJPF_BGRA,
                     TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) != 0) {
     return fail(std::string("JPEG data: ") + tjGetErrorStr2(handle));
   }
-  // BGRX in memory on a little-endian machine is 0x??RRGGBB: set the top byte.
-  for (uint32_t& p : pixels) p |= 0xff000000u;
+  // BGRA in memory on a little-endian machine is 0xAARRGGBB, and the decoder writes A as 0xff.
   width_ = w;
   height_ = h;
-  pixels_ = std::move(pixels);
+  pixels_.assign(pixels.get(), pixels.get() + count);
   return true;
 }
 
