@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "assets/zone_file.h"
@@ -43,6 +44,17 @@ Bytes Sprite(uint32_t colour, const BmpLayout& layout) {
   return seeds::EncodeBmp(40, 40, seeds::Disc(40, colour, kFelt), layout);
 }
 
+struct Circle {
+  int32_t x, y, radius;
+};
+
+// Holes or bumpers into the zone's slots, from the first; returns their count.
+int32_t Place(std::span<const Circle> circles, int32_t (&x)[8], int32_t (&y)[8], int32_t (&radius)[8]) {
+  int32_t k = 0;
+  for (const Circle& c : circles) x[k] = c.x, y[k] = c.y, radius[k++] = c.radius;
+  return k;
+}
+
 // A sound zone: a 790 x 520 table, 40 x 40 sprites in compact bitmap layouts, 3 holes, 2 bumpers.
 assets::ZoneFileContent SoundZone() {
   assets::ZoneFileContent z;
@@ -55,15 +67,10 @@ assets::ZoneFileContent SoundZone() {
   z.team_color[0] = 0x1e1ec8;  // red 200
   z.team_color[1] = 0xc83c1e;
   z.line_color = 0x00ffff;
-  const int holes[3][3] = {{100, 100, 30}, {400, 300, 35}, {700, 450, 40}};
-  for (int k = 0; k < 3; ++k)
-    z.hole_x[k] = holes[k][0], z.hole_y[k] = holes[k][1], z.hole_radius[k] = holes[k][2];
-  z.hole_count = 3;
-  const int bumpers[2][3] = {{250, 200, 25}, {550, 350, 20}};
-  for (int k = 0; k < 2; ++k) {
-    z.bumper_x[k] = bumpers[k][0], z.bumper_y[k] = bumpers[k][1], z.bumper_radius[k] = bumpers[k][2];
-  }
-  z.bumper_count = 2;
+  const Circle holes[] = {{100, 100, 30}, {400, 300, 35}, {700, 450, 40}};
+  const Circle bumpers[] = {{250, 200, 25}, {550, 350, 20}};
+  z.hole_count = Place(holes, z.hole_x, z.hole_y, z.hole_radius);
+  z.bumper_count = Place(bumpers, z.bumper_x, z.bumper_y, z.bumper_radius);
   z.balls_per_team[0] = 5, z.balls_per_team[1] = 10, z.balls_per_team[2] = 20;
   return z;
 }
@@ -81,11 +88,11 @@ assets::ZoneFileContent FullZone() {
   full.in_hole[1] = Sprite(
       kDark, {.bits = 16, .compression = BmpCompression::Bitfields, .masks = {0xf800, 0x07e0, 0x001f, 0}});
   full.mask = seeds::EncodeBmp(40, 40, seeds::Disc(40, kBlack, kWhite), {.bits = 8, .top_down = true});
-  for (int k = 0; k < 8; ++k) {
-    full.hole_x[k] = 60 + 95 * k, full.hole_y[k] = k % 2 ? 60 : 460, full.hole_radius[k] = 12;
-    full.bumper_x[k] = 100 + 85 * k, full.bumper_y[k] = 260, full.bumper_radius[k] = 8;
-  }
-  full.hole_count = full.bumper_count = 8;
+  Circle holes[8], bumpers[8];
+  for (int k = 0; k < 8; ++k)
+    holes[k] = {60 + 95 * k, k % 2 ? 60 : 460, 12}, bumpers[k] = {100 + 85 * k, 260, 8};
+  full.hole_count = Place(holes, full.hole_x, full.hole_y, full.hole_radius);
+  full.bumper_count = Place(bumpers, full.bumper_x, full.bumper_y, full.bumper_radius);
   full.balls_per_team[2] = 50;
   return full;
 }
