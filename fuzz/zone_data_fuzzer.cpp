@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <string>
@@ -46,7 +47,7 @@ void NoteFree(const volatile void*) {}
 
 // Width x height x 4 bytes as the picture's header states them, or 0 when the header cannot be
 // read or states a size the game refuses unread.
-size_t DeclaredBytes(int width, int height) {
+size_t DeclaredBytes(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0 || width > Picture::kMaxSide || height > Picture::kMaxSide) return 0;
   return size_t(width) * size_t(height) * 4;
 }
@@ -69,7 +70,8 @@ size_t DeclaredBmpBytes(std::span<const uint8_t> bytes) {
   QImageReader reader(&buffer, "BMP");
   reader.setDecideFormatFromContent(false);
   const QSize size = reader.size();
-  return size.isValid() ? DeclaredBytes(size.width(), size.height()) : 0;
+  // A bitmap stored top row first declares a negative height.
+  return DeclaredBytes(size.width(), std::abs(int64_t(size.height())));
 }
 
 // The largest picture the file's six length-prefixed pictures declare, framed independently of
