@@ -13,3 +13,6 @@ ctest --test-dir build --output-on-failure -j2
 # The zone reader and the stored-progress rules under libFuzzer: the committed seeds and the zone
 # files just built, then a minute of fuzzing each (tools/fuzz.sh).
 bash tools/fuzz.sh
+# Every test but the X server ones again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the "asan" preset in CMakePresets.json).
+cmake --workflow --preset asan
