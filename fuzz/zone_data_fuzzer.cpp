@@ -30,9 +30,9 @@ namespace {
 
 using platform::Picture;
 
-// Room for the decoders' own buffers beside the pixels (row buffers, Huffman tables, palettes,
-// progressive coefficients rounded up to whole blocks): none of these grows past this before the
-// picture's pixels are also that large.
+// Room for the decoders' working buffers (row buffers, Huffman tables, palettes, progressive
+// coefficients rounded up to whole blocks): for a small or narrow picture they can outgrow its
+// pixels, but not by this much.
 constexpr size_t kDecoderOverhead = size_t(4) << 20;
 
 std::atomic<size_t> g_largest_allocation{0};
