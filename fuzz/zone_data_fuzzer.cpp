@@ -137,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   GameState& game = Game();
   game.Zones[kZone] = zone;
-  game.Table.BumperCount = 0;
+  constexpr int32_t kUntouched = -1;  // no count LoadZone could leave
+  game.Table.BumperCount = kUntouched;
   const bool sound = ZoneDamage(zone).empty();
   bool refused = false;
   try {
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::Require(refused != sound, "LoadZone refuses exactly the zones ZoneDamage names");
   if (refused) {
-    fuzz::Require(game.Table.BumperCount == 0, "a refused zone changes nothing");
+    fuzz::Require(game.Table.BumperCount == kUntouched, "a refused zone changes nothing");
     return 0;
   }
   fuzz::Require(game.Table.BumperCount == zone.ZoneHoleCount + zone.ZoneBumperCount,
