@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace platform {
 
@@ -128,18 +130,23 @@ bool Picture::LoadJpeg(std::span<const uint8_t> data, std::string* error) {
     return fail(std::string("JPEG header: ") + tjGetErrorStr2(handle));
   }
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return fail("JPEG size out of range");
-  std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+  // Decoded into memory that is not cleared first: a decoder that stops early never touches the
+  // rest of a picture the header claims to be large.
+  const size_t count = size_t(w) * size_t(h);
+  const auto pixels = std::make_unique_for_overwrite<uint32_t[]>(count);
+  // A warning (for example data cut short) counts as a failure too: half a picture is no picture.
+  // So the decoder stops at the first one rather than working through the rest of a picture that
+  // is then refused: five hundred bytes of progressive JPEG claiming 8192 x 8192 kept it busy for
+  // over a second.
   if (tjDecompress2(handle, bytes, static_cast<unsigned long>(data.size()),
-                    reinterpret_cast<unsigned char*>(pixels.data()), w, w * 4, h, TJPF_BGRX,
-                    TJFLAG_ACCURATEDCT) != 0) {
-    // A warning (for example data cut short) counts as a failure too: half a picture is no picture.
+                    reinterpret_cast<unsigned char*>(pixels.get()), w, w * 4, h, TJPF_BGRA,
+                    TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) != 0) {
     return fail(std::string("JPEG data: ") + tjGetErrorStr2(handle));
   }
-  // BGRX in memory on a little-endian machine is 0x??RRGGBB: set the top byte.
-  for (uint32_t& p : pixels) p |= 0xff000000u;
+  // BGRA in memory on a little-endian machine is 0xAARRGGBB, and the decoder writes A as 0xff.
   width_ = w;
   height_ = h;
-  pixels_ = std::move(pixels);
+  pixels_.assign(pixels.get(), pixels.get() + count);
   return true;
 }
 
@@ -154,10 +161,11 @@ bool Picture::LoadBmp(std::span<const uint8_t> data, std::string* error) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "BMP");
   reader.setDecideFormatFromContent(false);
-  // The header's claimed size is checked before anything is allocated.
+  // The header's claimed size is checked before anything is allocated. A bitmap stored top row
+  // first states a negative height, and the reader reports the header's number as it is.
   const QSize size = reader.size();
-  if (!size.isValid() || size.width() <= 0 || size.height() <= 0 || size.width() > kMaxSide ||
-      size.height() > kMaxSide) {
+  const int64_t width = size.width(), height = std::abs(int64_t(size.height()));
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     return fail("bitmap size out of range or unreadable header");
   }
   QImage image;

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/image_list.h"
 #include "platform/picture.h"
@@ -118,6 +120,22 @@ TEST(PictureLoad, jpeg_and_bmp_decode_to_their_size_and_colours) {
   Picture bmp8;
   ASSERT_TRUE(bmp8.LoadBmp(Encode(indexed, "BMP"), &error)) << error;
   EXPECT_EQ(bmp8.Width(), 40);
+
+  // The same bitmap stored top row first, as its negative height says.
+  std::vector<uint8_t> top_down = Encode(Gradient(40, 40), "BMP");
+  const size_t offset = top_down[10] | size_t(top_down[11]) << 8;
+  const size_t stride = (top_down.size() - offset) / 40;
+  for (size_t y = 0; y < 20; ++y) {
+    std::swap_ranges(top_down.begin() + long(offset + y * stride),
+                     top_down.begin() + long(offset + (y + 1) * stride),
+                     top_down.begin() + long(offset + (39 - y) * stride));
+  }
+  const int32_t negative_height = -40;
+  std::memcpy(&top_down[22], &negative_height, 4);
+  Picture flipped;
+  ASSERT_TRUE(flipped.LoadBmp(top_down, &error)) << error;
+  EXPECT_EQ(flipped.Height(), 40);
+  EXPECT_EQ(flipped, bmp);
 }
 
 TEST(PictureLoad, damaged_data_is_refused_and_leaves_the_picture_as_it_was) {

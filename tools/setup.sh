@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils libx11-dev
   desktop-file-utils appstream dpkg-dev
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
