@@ -1,5 +1,6 @@
 // The computer's planner and its plain reference, timed on the same tables in one run: every level
-// of every zone after it settles and during play, and the tables built to be hard on the search.
+// of every zone after it settles and every plan of a game played through it, and the tables built
+// to be hard on the search.
 // After the benchmarks the run prints, measured plan by plan in processor time from a fresh copy of
 // the state and the generator (a table's time is the median of its repetitions):
 //   planner realistic p99: W ms
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +27,9 @@ namespace {
 
 using planner_tables::PlanTable;
 
-constexpr int kPlayPlansPerLevel = 8;
+// Every plan of each level's game, until the level ends: a game's crowded opening and its sparse end
+// both count.
+constexpr int kPlayPlansPerLevel = std::numeric_limits<int>::max();
 constexpr int kPlannerRepetitions = 7;
 constexpr int kReferenceRepetitions = 3;
 constexpr double kRealisticPercentile = 0.99;
@@ -132,6 +136,7 @@ int main(int argc, char** argv) {
     literalWorst = std::max(literalWorst, literal);
   }
   std::sort(realistic.begin(), realistic.end());
+  std::fprintf(stderr, "realistic plans: %zu, slowest %.3f ms\n", realistic.size(), realistic.back());
   // Nearest rank: the smallest time that at least 99 in 100 plans do not exceed.
   const size_t p99 = size_t(std::ceil(kRealisticPercentile * double(realistic.size()))) - 1;
   std::printf("planner realistic p99: %.2f ms\n", realistic[p99]);
