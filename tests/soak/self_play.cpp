@@ -1,22 +1,27 @@
 // Self-play soak: the computer's planner takes both sides' shots, released through Shoot like a
 // user's drag, over all 18 levels and the three difficulties, with no pictures at all. After every
 // tick it checks what must always hold: finite balls on the table, the ball count, the statistics
-// against the captures it saw, and that every level that ends ends with the right outcome.
+// against the captures it saw, and that every level that ends ends with the right outcome. It also
+// counts the computer's shots by how its plan found them, and how many of them sank a user ball.
 //
-// Usage: self_play SHOTS [SEED]   (runs until SHOTS shots were played; prints a summary line)
+// Usage: self_play SHOTS [SEED]   (runs until SHOTS shots were played; prints a summary line, then
+// a line a difficulty of the computer's shots by plan)
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "input/aiming.h"
 #include "match/game_setup.h"
 #include "match/level_setup.h"
+#include "match/progress.h"
 #include "match/result_screen.h"
 #include "match/turn_flow.h"
 #include "opponent/plan.h"
 #include "table/zones.h"
+#include "tests/reference/planner_tables.h"
 
 namespace {
 
@@ -32,9 +37,23 @@ class SoakWindow : public TNullWindow {
   int outcome = -1;
 };
 
+constexpr int kDifficulties = planner_tables::kDifficultyCount;
+
+// How the computer's plan found its shot: a pot at pass 0, 1 or 2 of the chain search (a direct
+// pot, or a chain through one or two user balls), or none (an attack or the fallback).
+constexpr int kPlanKinds = 4;
+constexpr int kNoPot = 3;
+constexpr const char* kPlanNames[kPlanKinds] = {"pass 0", "pass 1", "pass 2", "attack or fallback"};
+
 struct Soak {
   long shots = 0, ticks = 0, levels = 0, breaks = 0;
   long outcomes[5] = {};
+  // The computer's shots by difficulty and plan, and those of them that sank a user ball; and the
+  // same for every plan that left ChainDepth at 1, which a failed search does too.
+  long planned[kDifficulties][kPlanKinds] = {};
+  long sank[kDifficulties][kPlanKinds] = {};
+  long depth_one[kDifficulties] = {}, depth_one_sank[kDifficulties] = {};
+  std::unique_ptr<GameState> scratch = std::make_unique<GameState>();
 
   void Break(const std::string& what) {
     if (++breaks <= 20) std::fprintf(stderr, "invariant break: %s\n", what.c_str());
@@ -88,6 +107,21 @@ void UserShot(GameState& s, Team team) {
   Shoot(s);
 }
 
+// How the plan that NextTurn made found its shot, one of kPlanKinds. ChainDepth alone cannot
+// tell: a search that fails leaves it at 1 for the attack. The plain reference chooses again on a
+// copy of the state as the plan left it (shuffled, nothing moved since); its search draws nothing
+// until it has its shot, so it must end where the game's did.
+int PlanKind(const GameState& s, Soak& soak) {
+  GameState& again = *soak.scratch;
+  again = s;
+  const reference::Shot shot = reference::ChooseShot(again);
+  const bool pot = shot.FoundBy == reference::Strategy::Chain;
+  if (again.ChainDepth != s.ChainDepth || (pot && shot.Ball != s.SelectedBall)) {
+    soak.Break("the reference does not find the computer's plan again");
+  }
+  return pot ? again.ChainDepth - 1 : kNoPot;
+}
+
 // Runs ticks until the table rests, as DrawTimer would, checking after every tick; returns the
 // balls of each team that fell.
 void RollOut(GameState& s, SoakWindow& w, Soak& soak, int32_t fell[2]) {
@@ -133,9 +167,13 @@ bool PlayLevel(GameState& s, SoakWindow& w, Soak& soak, long max_shots, int leve
     }
     if (in_level > 600) return false;  // a level that will not end: leave it
     const TMatchStats before = s.MatchStats;
+    int plan = -1;  // on the computer's shots, how its plan found the shot
+    bool depth_one = false;
     if (s.Controls.AreaImageEnabled) {
       UserShot(s, s.FirstShot ? Team(s.Random.Next() % 2) : s.HumanTeam);
     } else if (w.on[int(GameTimer::Analyz)]) {
+      plan = PlanKind(s, soak);
+      depth_one = s.ChainDepth == 1;
       AnalyzTimerTimer(s);
     } else {
       soak.Break("nobody can shoot");
@@ -145,6 +183,14 @@ bool PlayLevel(GameState& s, SoakWindow& w, Soak& soak, long max_shots, int leve
     const Team shooter = s.TeamToShoot;  // after the opening shot has chosen the user's side
     int32_t fell[2] = {};
     RollOut(s, w, soak, fell);
+    if (plan >= 0) {
+      const int d = DifficultyIndex(s.Difficulty);
+      const bool user_ball = fell[s.HumanTeam] > 0;
+      soak.planned[d][plan] += 1;
+      soak.sank[d][plan] += user_ball;
+      soak.depth_one[d] += depth_one;
+      soak.depth_one_sank[d] += depth_one && user_ball;
+    }
     // The statistics against the captures seen in this shot.
     const TMatchStats& m = s.MatchStats;
     const Team other = 1 - shooter;
@@ -202,5 +248,15 @@ int main(int argc, char** argv) {
       soak.shots, soak.levels, soak.outcomes[kWon], soak.outcomes[kZoneComplete],
       soak.outcomes[kLastLevelWon], soak.outcomes[kLost], soak.outcomes[kDraw], unfinished, soak.ticks,
       seconds, soak.breaks);
+  auto share = [](long part, long whole) { return whole > 0 ? 100.0 * double(part) / double(whole) : 0.0; };
+  for (int d = 0; d < kDifficulties; ++d) {
+    std::printf("computer's shots that sank a user ball, %s:", planner_tables::DifficultyName(d));
+    for (int k = 0; k < kPlanKinds; ++k) {
+      std::printf(" %s %ld of %ld (%.1f%%);", kPlanNames[k], soak.sank[d][k], soak.planned[d][k],
+                  share(soak.sank[d][k], soak.planned[d][k]));
+    }
+    std::printf(" ChainDepth 1 %ld of %ld (%.1f%%)\n", soak.depth_one_sank[d], soak.depth_one[d],
+                share(soak.depth_one_sank[d], soak.depth_one[d]));
+  }
   return soak.breaks == 0 ? 0 : 1;
 }
