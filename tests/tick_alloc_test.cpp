@@ -1,8 +1,12 @@
-// A tick of moving balls (no capture, no stop) makes no heap allocation in the game's code.
+// A tick of moving balls (no capture, no stop), the mouse moving while aiming, and planning the
+// computer's shot, even where the search runs through every pass, make no heap allocation in the
+// game's code.
 #include <gtest/gtest.h>
 
 #include "input/aiming.h"
 #include "match/turn_flow.h"
+#include "opponent/plan.h"
+#include "tests/planner_oracle/tables.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/fixtures.h"
 
@@ -37,6 +41,33 @@ TEST(AimAllocation, moving_the_mouse_while_aiming_allocates_nothing) {
   AreaImageMouseMove(*s, 300, 250);  // warm-up
   const long before = testing_support::Allocations();
   for (int i = 0; i < 200; ++i) AreaImageMouseMove(*s, 400 - 3 * i, 260 + (i % 40) * 5 - 100);
+  EXPECT_EQ(testing_support::Allocations() - before, 0);
+}
+
+TEST(PlanAllocation, a_plan_that_searches_every_pass_allocates_nothing) {
+  using namespace planner_tables;
+  std::mt19937 rng(4);
+  auto s = EmptyTable(8);
+  FencedTable(*s, rng, 24);
+  s->AimError = 15;
+  PlanComputerShot(*s);  // warm-up
+  const long before = testing_support::Allocations();
+  for (int plan = 0; plan < 3; ++plan) {
+    const TPlannedShot shot = PlanComputerShot(*s);
+    ASSERT_NE(shot.Ball, -1);
+  }
+  EXPECT_EQ(testing_support::Allocations() - before, 0);
+  ASSERT_EQ(s->ChainDepth, 1) << "the search must have failed on every pass for this check";
+}
+
+TEST(PlanAllocation, a_plan_on_an_open_table_allocates_nothing) {
+  using namespace planner_tables;
+  std::mt19937 rng(5);
+  auto s = EmptyTable(9);
+  RandomTable(*s, rng, {50, 50, 8, 8});
+  PlanComputerShot(*s);
+  const long before = testing_support::Allocations();
+  for (int plan = 0; plan < 3; ++plan) PlanComputerShot(*s);
   EXPECT_EQ(testing_support::Allocations() - before, 0);
 }
 
