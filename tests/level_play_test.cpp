@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,7 +164,8 @@ TEST(LevelPlay, same_seed_and_same_drags_give_the_same_table_at_every_tick) {
     auto s = MakeTable();
     InstallTestZone(*s, 0);
     s->Random.Seed(99);
-    run = PlayLevel(*s, [&](GameTimer t) { testing_support::FireTimer(*s, t); }, 1);
+    run = PlayLevel(
+        *s, [&](GameTimer t) { testing_support::FireTimer(*s, t); }, 1);
   }
   ASSERT_GT(runs[0].table_per_tick.size(), 100u);
   ASSERT_EQ(runs[0].table_per_tick.size(), runs[1].table_per_tick.size());
@@ -187,35 +189,65 @@ class SoundsOnlyWindow : public TNullWindow {
   bool on[kGameTimerCount] = {};
 };
 
-TEST(LevelPlay, a_whole_level_plays_headless_with_no_pictures) {
-  SoundsOnlyWindow window;
-  GameState s;
+// The built-in zone in a game with that window, seeded.
+void StartHeadless(GameState& s, SoundsOnlyWindow& window, uint32_t seed) {
   s.Window = &window;
   InitGame(s);
   MakeBuiltinZone(s.Zones[0]);
   s.Zones[0].BackgroundWidth = kTableWidth;  // its pictures are the window's, and there is none
   s.Zones[0].BackgroundHeight = kTableHeight;
   s.Zones[0].BallPicturesComplete = true;
-  s.Random.Seed(4242);
-  const PlayResult r = PlayLevel(s,
-                                 [&](GameTimer t) {
-                                   switch (t) {
-                                     case GameTimer::Draw:
-                                       DrawTimerTimer(s);
-                                       break;
-                                     case GameTimer::Analyz:
-                                       AnalyzTimerTimer(s);
-                                       break;
-                                     default:
-                                       window.StopTimer(t);  // in-hole pictures: nothing to remove
-                                   }
-                                 },
-                                 0);
+  s.Random.Seed(seed);
+}
+
+PlayResult PlayHeadless(GameState& s, SoundsOnlyWindow& window, int level) {
+  return PlayLevel(
+      s,
+      [&](GameTimer t) {
+        switch (t) {
+          case GameTimer::Draw:
+            DrawTimerTimer(s);
+            break;
+          case GameTimer::Analyz:
+            AnalyzTimerTimer(s);
+            break;
+          default:
+            window.StopTimer(t);  // in-hole pictures: nothing to remove
+        }
+      },
+      level);
+}
+
+TEST(LevelPlay, a_whole_level_plays_headless_with_no_pictures) {
+  SoundsOnlyWindow window;
+  GameState s;
+  StartHeadless(s, window, 4242);
+  const PlayResult r = PlayHeadless(s, window, 0);
   EXPECT_TRUE(s.Controls.StatImageVisible) << "the level reached its result";
   EXPECT_TRUE(s.BallsLeft[s.HumanTeam] == 0 || s.BallsLeft[s.ComputerTeam] == 0);
   EXPECT_GT(r.captured, 0);
   ASSERT_FALSE(window.played.empty());
   EXPECT_EQ(window.played.front(), "SND_STRIKE");
+}
+
+// The computer's planner against the scripted user, on each difficulty and on the levels with the
+// most balls, all the way to the result.
+TEST(LevelPlay, the_computer_plays_whole_levels_to_their_result_on_every_difficulty) {
+  for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    for (int level = 0; level < kLevelsPerZone; ++level) {
+      SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", level " + std::to_string(level));
+      SoundsOnlyWindow window;
+      auto s = std::make_unique<GameState>();
+      StartHeadless(*s, window, 77u + uint32_t(3 * difficulty + level));
+      s->Difficulty = difficulty;
+      const PlayResult r = PlayHeadless(*s, window, level);
+      EXPECT_TRUE(s->Controls.StatImageVisible) << "the level reached its result";
+      EXPECT_TRUE(s->BallsLeft[s->HumanTeam] == 0 || s->BallsLeft[s->ComputerTeam] == 0);
+      int computer_shots = 0;
+      for (const ShotRecord& shot : r.shots) computer_shots += shot.shooter == s->ComputerTeam;
+      EXPECT_GT(computer_shots, 0);
+    }
+  }
 }
 
 }  // namespace
