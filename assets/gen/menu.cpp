@@ -14,6 +14,7 @@
 #include "lettering.h"
 #include "noise.h"
 #include "ornaments.h"
+#include "table.h"
 
 namespace gen {
 namespace {
@@ -74,7 +75,8 @@ QString Plural(size_t n, const char* one, const char* many) {
 
 void Card(QImage& img, int z, const Zone& zone, const Canvas& table_picture) {
   const QRectF r = CardRect(z);
-  const QImage bare = table_picture.ToImage().copy(0, 0, kTableWidth, kTableHeight);
+  // Holes and bumpers, softened, would only smudge the card's text: the backdrop is the bare cloth.
+  const QImage bare = PaintBareTable(zone).ToImage().copy(0, 0, kTableWidth, kTableHeight);
   const QImage table =
       WithBalls(zone, table_picture, zone.seed).ToImage().copy(0, 0, kTableWidth, kTableHeight);
   QPainter p(&img);
@@ -84,7 +86,7 @@ void Card(QImage& img, int z, const Zone& zone, const Canvas& table_picture) {
   QPainterPath clip;
   clip.addRoundedRect(r, kCardRadius, kCardRadius);
   p.setClipPath(clip);
-  // The backdrop: the bare table, softened and dimmed, covering the card.
+  // The backdrop: the table's cloth and frame, softened and dimmed, covering the card.
   const int cover_h = kCardWidth * kTableHeight / kTableWidth;
   const QImage soft = bare.scaled(kCardWidth / kBackdropBlur, cover_h / kBackdropBlur, Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation)

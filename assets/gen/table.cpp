@@ -112,12 +112,17 @@ void PaintRails(Canvas& c, const Look& look, uint32_t seed) {
 
 }  // namespace
 
-Canvas PaintTable(const Zone& zone) {
-  const Look& look = LookOf(zone.surface);
+Canvas PaintBareTable(const Zone& zone) {
   const SurfaceMaps maps = PaintSurface(zone.surface, zone.seed, kTableWidth, kPictureHeight);
   Canvas c(kTableWidth, kPictureHeight);
   Light(c, maps);
-  PaintRails(c, look, zone.seed);
+  PaintRails(c, LookOf(zone.surface), zone.seed);
+  return c;
+}
+
+Canvas PaintTable(const Zone& zone) {
+  const Look& look = LookOf(zone.surface);
+  Canvas c = PaintBareTable(zone);
   PaintBumperShadows(c, zone.bumpers);
   for (const Circle& hole : zone.holes) PaintHole(c, hole, look);
   for (size_t k = 0; k < zone.bumpers.size(); ++k)
