@@ -45,28 +45,6 @@ ShotStep StraightStep(const Table& t, int slot, FloatPoint point) {
   return step;
 }
 
-bool BankPoint(const TWalls& w, int wall, const Ball& ball, FloatPoint target, FloatPoint& bank) {
-  const float x = ball.X, y = ball.Y, tx = target.x, ty = target.y;
-  // The wall is refused rather than divided by zero: a target on its line (the mirror formula's
-  // divisor), a ball centred on its line (a first leg of no length and no direction), and a ball and
-  // target that are mirror images across it (the path to the mirrored target runs parallel to the
-  // line and never meets it).
-  if (wall == kWallLeft || wall == kWallRight) {
-    const float line = wall == kWallLeft ? w.left : w.right;
-    if (tx == line || x == line) return false;
-    const float q = (line - x) / (line - tx) + 1;
-    if (q == 0) return false;
-    bank = {line, ty + (y - ty) / q};
-  } else {
-    const float line = wall == kWallTop ? w.top : w.bottom;
-    if (ty == line || y == line) return false;
-    const float q = (line - y) / (line - ty) + 1;
-    if (q == 0) return false;
-    bank = {tx + (x - tx) / q, line};
-  }
-  return true;
-}
-
 ShotStep BankStep(const Ball& ball, int slot, FloatPoint bank, FloatPoint target) {
   ShotStep step;
   step.Bank = true;
@@ -95,18 +73,4 @@ bool TryBankStep(const GameState& s, int wall, int slot, FloatPoint target, cons
   if (!PathClear(s, bank, target, slot, kNone, targetHole)) return false;
   step = BankStep(ball, slot, bank, target);
   return true;
-}
-
-bool CanDrive(const Table& t, const ShotStep& previous, int striker, FloatPoint p) {
-  const float vx = previous.StrikeX - p.x, vy = previous.StrikeY - p.y;
-  const float v = Length(vx, vy);
-  if (v == 0) return false;
-  const float wx = vx / v, wy = vy / v;
-  // The part of a strike-speed arrival that lies along the line of centres, and what an elastic
-  // impact passes on of it.
-  const float proj = (kStrikeSpeed * wx) * previous.DirX + (kStrikeSpeed * wy) * previous.DirY;
-  const float ms = t.Balls[striker].Mass, mp = t.Balls[previous.Mover].Mass;
-  const float speed = ms * proj * kTransferFactor / (ms + mp);
-  const float ax = speed * previous.DirX, ay = speed * previous.DirY;
-  return ax * ax + ay * ay > previous.Need;
 }

@@ -4,6 +4,8 @@
 // squared distances. Nothing here moves a ball or draws a random number.
 #pragma once
 
+#include <cmath>
+
 #include "state/game_state.h"
 
 constexpr float kStrikeOffset = 40.0f;       // from a ball's centre back to its strike point: two radii
@@ -45,8 +47,29 @@ ShotStep StraightStep(const Table& table, int ball, FloatPoint point);
 // Where the ball in slot `ball` must hit the wall line to reach `target` with one reflection.
 // False when the wall is refused: the target lies on that line (the mirror formula would divide by
 // zero), the ball's centre lies on it (the first leg would have no length and no direction), or the
-// two are mirror images across it (the path to the mirrored target never meets the line).
-bool BankPoint(const TWalls& walls, int wall, const Ball& ball, FloatPoint target, FloatPoint& bank);
+// two are mirror images across it (the path to the mirrored target never meets the line). Inline,
+// as CanDrive: the search asks both for thousands of strikers in one plan.
+inline bool BankPoint(const TWalls& w, int wall, const Ball& ball, FloatPoint target, FloatPoint& bank) {
+  const float x = ball.X, y = ball.Y, tx = target.x, ty = target.y;
+  // The wall is refused rather than divided by zero: a target on its line (the mirror formula's
+  // divisor), a ball centred on its line (a first leg of no length and no direction), and a ball and
+  // target that are mirror images across it (the path to the mirrored target runs parallel to the
+  // line and never meets it).
+  if (wall == kWallLeft || wall == kWallRight) {
+    const float line = wall == kWallLeft ? w.left : w.right;
+    if (tx == line || x == line) return false;
+    const float q = (line - x) / (line - tx) + 1;
+    if (q == 0) return false;
+    bank = {line, ty + (y - ty) / q};
+  } else {
+    const float line = wall == kWallTop ? w.top : w.bottom;
+    if (ty == line || y == line) return false;
+    const float q = (line - y) / (line - ty) + 1;
+    if (q == 0) return false;
+    bank = {tx + (x - tx) / q, line};
+  }
+  return true;
+}
 
 // The one-wall step of `ball` to `target` off `wall`. With a previous step, the ball coming off the
 // wall must also drive that step's ball. On success fills `step`; on failure leaves it unchanged.
@@ -56,7 +79,19 @@ bool TryBankStep(const GameState& state, int wall, int ball, FloatPoint target, 
 // True when a striker setting out from p and arriving at previous's strike point at the strike speed
 // gives previous's ball a squared speed above its Need. A striker already on the strike point has no
 // direction of travel and drives nothing.
-bool CanDrive(const Table& table, const ShotStep& previous, int striker, FloatPoint p);
+inline bool CanDrive(const Table& t, const ShotStep& previous, int striker, FloatPoint p) {
+  const float vx = previous.StrikeX - p.x, vy = previous.StrikeY - p.y;
+  const float v = std::sqrt(vx * vx + vy * vy);
+  if (v == 0) return false;
+  const float wx = vx / v, wy = vy / v;
+  // The part of a strike-speed arrival that lies along the line of centres, and what an elastic
+  // impact passes on of it.
+  const float proj = (kStrikeSpeed * wx) * previous.DirX + (kStrikeSpeed * wy) * previous.DirY;
+  const float ms = t.Balls[striker].Mass, mp = t.Balls[previous.Mover].Mass;
+  const float speed = ms * proj * kTransferFactor / (ms + mp);
+  const float ax = speed * previous.DirX, ay = speed * previous.DirY;
+  return ax * ax + ay * ay > previous.Need;
+}
 
 // The one-wall step's fields once its bank point is known and its paths are clear.
 ShotStep BankStep(const Ball& ball, int slot, FloatPoint bank, FloatPoint target);

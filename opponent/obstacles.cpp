@@ -49,6 +49,11 @@ int LowerBound(const TObstacleOrder& order, int count, float key) {
   return lo;
 }
 
+// The first position in the order whose key is above `key`.
+int UpperBound(const TObstacleOrder& order, int count, float key) {
+  return int(std::upper_bound(order.Key, order.Key + count, key) - order.Key);
+}
+
 // Whether the object at (x, y) with `reach`, at squared distance e2 from the axis point at fraction
 // f, is near every path of the corridor.
 bool BlocksAll(const TWalls& walls, int clipWall, float ax, float ay, float sx, float sy, float spread,
@@ -158,7 +163,7 @@ TCorridor BuildCorridor(const TObstacles& o, const TWalls& walls, FloatPoint fro
   const float highEnd = alongY ? std::fmax(ay, to.y) : std::fmax(ax, to.x);
   const float widest = o.MaxReach + outer;
   const int first = LowerBound(order, o.Count, lowEnd - widest);
-  const int last = LowerBound(order, o.Count, std::nextafter(highEnd + widest, INFINITY));
+  const int last = UpperBound(order, o.Count, highEnd + widest);
   const float length = std::sqrt(ss);
   uint32_t sifted[kMaxObstacles];
   for (int j = first; j < last; ++j) {
