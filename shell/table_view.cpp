@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+#include <cmath>
 #include <utility>
 
 #include "match/level_menu.h"
@@ -76,14 +78,39 @@ void TTableView::paintEvent(QPaintEvent*) {
   }
 }
 
+void TTableView::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  QWindow* w = window()->windowHandle();
+  if (w == watched_window_) return;
+  if (watched_window_) watched_window_->removeEventFilter(this);
+  watched_window_ = w;
+  if (w) w->installEventFilter(this);
+}
+
+bool TTableView::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == watched_window_ &&
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)) {
+    window_position_ = static_cast<QMouseEvent*>(e)->position();
+  }
+  return false;
+}
+
+QPointF TTableView::Position(const QMouseEvent& e) const {
+  const QPointF p = window_position_ - QPointF(mapTo(window(), QPoint(0, 0)));
+  // The window's own position of this same event rounds to the one the view was given; anything
+  // else (an event that did not come through the window) keeps the view's.
+  const QPointF rounded = e.position();
+  return std::abs(p.x() - rounded.x()) <= 0.5 && std::abs(p.y() - rounded.y()) <= 0.5 ? p : rounded;
+}
+
 void TTableView::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = TablePixel(e->position());
+  const QPoint p = TablePixel(Position(*e));
   RouteMouseDown(state_, ButtonOf(e->button()), p.x(), p.y());
   after_event_();
 }
 
 void TTableView::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = TablePixel(e->position());
+  const QPoint p = TablePixel(Position(*e));
   RouteMouseMove(state_, p.x(), p.y());
   after_event_();
 }

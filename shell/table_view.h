@@ -23,10 +23,18 @@ class TTableView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Where the event happened in the view, in device-independent pixels with their fraction.
+  QPointF Position(const QMouseEvent& event) const;
   GameState& state_;
   const TView& view_;
   std::function<void()> after_event_;
   std::function<void()> after_first_paint_;
+  // On a scaled screen the top-level window gets the pointer's position with its fraction, but Qt
+  // rounds it to whole pixels on the way to the view; the view keeps what the window saw.
+  QWindow* watched_window_ = nullptr;
+  QPointF window_position_;
 };

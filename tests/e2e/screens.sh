@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The game on unusual screens, in a real X server. Usage: screens.sh narrow|hidpi RUN_DIR OUT_DIR
+# The game on unusual screens, in a real X server.
+# Usage: screens.sh narrow|hidpi RUN_DIR OUT_DIR [SCRIPTED_PROGRAM]
 #   narrow: a 640 x 480 desktop is refused with the resolution message, then a normal exit.
-#   hidpi:  at QT_SCALE_FACTOR=2 the window doubles as a whole and the table stays sharp.
+#   hidpi:  at QT_SCALE_FACTOR=2 the window doubles as a whole and the table stays sharp; with the
+#           scripted build, the aim starts under the pointer also where the pointer sits on the
+#           second device pixel of a table pixel.
 set -euo pipefail
 mode=$1
 run_dir=$(realpath "$2")
@@ -53,5 +56,46 @@ case "$mode" in
     rm -f "$out/hidpi_resampled.png"
     [ "${diff%% *}" = 0 ] || { echo "FAIL: table not sharp ($diff pixels differ)"; exit 1; }
     echo "ok: window ${w}x${h}, table sharp"
+    kill $pid 2>/dev/null || true
+    wait $pid 2>/dev/null || true
+    [ -n "${4:-}" ] || exit 0
+
+    report=$(mktemp)
+    QT_SCALE_FACTOR=2 TARNWICK_TEST_SEED=7 TARNWICK_TEST_REPORT=$report "$4" &
+    pid=$!
+    trap 'kill $pid 2>/dev/null || true' EXIT
+    wid=$(find_window '^Tarnwick$')
+    sleep 0.8
+    read -r ox oy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+    h=$(xwininfo -id "$wid" | awk '/Height:/ {print $2}')
+    top=$((oy + h - 1040))
+    xdotool mousemove $((ox + 2 * 187)) $((top + 2 * 37)) click 1  # level 1's button
+    for _ in $(seq 1 100); do grep -q '^turn 1' "$report" && break; sleep 0.2; done
+    read -r bx by < <(awk '/^ball / {print $2, $3; exit}' "$report")
+    sx=$([ "$bx" -lt 395 ] && echo 1 || echo -1)
+    sy=$([ "$by" -lt 260 ] && echo 1 || echo -1)
+    tx=$((bx + sx * 60))
+    ty=$((by + sy * 60))
+    # Press on the ball and drag; the pointer ends on the second device pixel of table pixel
+    # (tx, ty) both ways, at table (tx + 0.5, ty + 0.5): the aim's first dot covers that table pixel.
+    xdotool mousemove $((ox + 2 * bx + 1)) $((top + 2 * by + 1)) mousedown 1
+    xdotool mousemove $((ox + 2 * bx + 1 + sx * 40)) $((top + 2 * by + 1 + sy * 40))
+    px=$((ox + 2 * tx + 1))
+    py=$((top + 2 * ty + 1))
+    xdotool mousemove $px $py
+    sleep 0.6
+    import -window root "$out/hidpi_aim.png"
+    xdotool mouseup 1
+    pixel() { convert "$out/hidpi_aim.png" -crop 1x1+$1+$2 +repage -format '%[hex:p{0,0}]' info:; }
+    # The dot is one table pixel in the zone's white line colour, a 2 x 2 block ending at the
+    # pointer; the device pixels just beyond it either way are the table's.
+    for p in "$((px - 1)) $((py - 1))" "$px $py" "$((px - 1)) $py" "$px $((py - 1))"; do
+      [ "$(pixel $p)" = FFFFFF ] || { echo "FAIL: the aim's first dot is not under the pointer"; exit 1; }
+    done
+    for p in "$((px + 1)) $((py + 1))" "$((px - 2)) $((py - 2))"; do
+      [ "$(pixel $p)" != FFFFFF ] || { echo "FAIL: the aim's first dot is a table pixel off"; exit 1; }
+    done
+    echo "ok: the aim starts under the pointer at table ($tx.5, $ty.5)"
+    rm -f "$report"
     ;;
 esac
