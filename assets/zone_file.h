@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "table/zone_format.h"
+
 namespace assets {
 
-// Size of the fixed layout block that follows the six pictures.
-constexpr size_t kZoneBlockSize = 224;
+// Size of the fixed layout block that follows the six pictures: the reader's.
+using ::kZoneBlockSize;
 
 struct ZoneFileContent {
   std::vector<uint8_t> background;  // complete JPEG file

@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "raster.h"
+#include "state/records.h"
 
 namespace gen {
 
-constexpr int kTableWidth = 790;
-constexpr int kTableHeight = 520;
+// The game's own sizes and counts.
+using ::kLevelsPerZone;
+using ::kTableHeight;
+using ::kTableWidth;
+using ::kZoneCount;
 constexpr int kPictureHeight = 522;  // two spare rows below the table, never seen
 constexpr int kBallRadius = 20;
-constexpr int kZoneCount = 6;
-constexpr int kLevelsPerZone = 3;
 
 enum class Surface { kFelt, kOak, kMarble, kIce, kSandstone, kBasalt };
 

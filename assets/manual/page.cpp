@@ -550,7 +550,9 @@ Editing them by hand only sends that difficulty back to its first level.</p>
 starts on Normal, with sounds on and only the first level open on every difficulty.</p>
 </div>
 <h3>Files beside the game</h3>
-<p>The game reads a few files from the folder it is started in: the zone files
+<p>The game reads a few files from its data folder: the first of the folder it is started in, the
+folder of the program itself, and the shared folder it was installed with (for example
+<code>/usr/share/tarnwick</code>) that holds the zone file <code>sclzone1 code</code>. They are the zone files
 <code>sclzone1 code</code> to <code>sclzone5 code</code>, which hold the tables of zones 2 to 6
 ()" + Escape(gen::Zones()[0].name) +
          R"( is built into the game itself); the menu music <code>sndMenu.mid</code>; and this
