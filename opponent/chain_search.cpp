@@ -29,8 +29,8 @@ float Depth(const TWalls& w, FloatPoint p) {
 
 }  // namespace
 
-TChainSearch::TChainSearch(GameState& s, const TObstacles& o) : state_(s), obstacles_(o) {
-  const Table& t = s.Table;
+TChainSearch::TChainSearch(GameState& state, const TObstacles& o) : state_(state), obstacles_(o) {
+  const Table& t = state.Table;
   for (int b = 0; b < t.BallCount; ++b) {
     const Ball& ball = t.Balls[b];
     for (int w = 0; w < kWallCount; ++w) {
@@ -173,21 +173,21 @@ void TChainSearch::LearnStrikers(int target, int team) {
 }
 
 bool TChainSearch::Follow(int remaining, FloatPoint aim, TPlannedShot& shot) {
-  GameState& s = state_;
+  GameState& state = state_;
   if (remaining == 0) {
-    shot = AimComputerShot(s, s.StepChain[s.ChainDepth].Mover, aim.x, aim.y, 0);
+    shot = AimComputerShot(state, state.StepChain[state.ChainDepth].Mover, aim.x, aim.y, 0);
     return true;
   }
-  s.ChainDepth += 1;
+  state.ChainDepth += 1;
   if (SearchChain(remaining - 1, shot)) return true;
-  s.ChainDepth -= 1;
+  state.ChainDepth -= 1;
   return false;
 }
 
 bool TChainSearch::SearchPot(int entry, int pass, TPlannedShot& shot) {
-  GameState& s = state_;
-  s.StepChain[0] = s.PotList[entry];
-  s.ChainDepth = 1;
+  GameState& state = state_;
+  state.StepChain[0] = state.PotList[entry];
+  state.ChainDepth = 1;
   entry_ = entry;
   if (pass == 1 && entry == recorded_ && !recordFull_) recordStart_[entry] = recordCount_;
   const bool found = pass == 2 && entry < recorded_ ? Replay(shot) : SearchChain(pass, shot);
@@ -200,13 +200,13 @@ bool TChainSearch::SearchPot(int entry, int pass, TPlannedShot& shot) {
 }
 
 bool TChainSearch::Replay(TPlannedShot& shot) {
-  GameState& s = state_;
-  const Table& t = s.Table;
-  const ShotStep& prev = s.StepChain[0];
+  GameState& state = state_;
+  const Table& t = state.Table;
+  const ShotStep& prev = state.StepChain[0];
   const FloatPoint strike{prev.StrikeX, prev.StrikeY};
   for (int r = recordStart_[entry_]; r < recordStart_[entry_ + 1]; ++r) {
     const int c = record_[r] / kRecordKinds, kind = record_[r] % kRecordKinds;
-    ShotStep& step = s.StepChain[1];
+    ShotStep& step = state.StepChain[1];
     FloatPoint aim = strike;
     if (kind == 0) {
       step = StraightStep(t, c, strike);
@@ -222,10 +222,10 @@ bool TChainSearch::Replay(TPlannedShot& shot) {
 }
 
 bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
-  GameState& s = state_;
-  const Table& t = s.Table;
-  const ShotStep& prev = s.StepChain[s.ChainDepth - 1];
-  const int team = remaining > 0 ? s.HumanTeam : s.ComputerTeam;
+  GameState& state = state_;
+  const Table& t = state.Table;
+  const ShotStep& prev = state.StepChain[state.ChainDepth - 1];
+  const int team = remaining > 0 ? state.HumanTeam : state.ComputerTeam;
   const FloatPoint strike{prev.StrikeX, prev.StrikeY};
   const TDriveBound bound(prev, t, heaviest_);
   bool strikeInside[kWallCount];
@@ -245,10 +245,10 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
       if (t.Balls[c].Team == team && c != prev.Mover) candidates[c >> 6] |= uint64_t(1) << (c & 63);
     }
   }
-  if (s.ChainDepth >= 2 && remaining == 1) {
+  if (state.ChainDepth >= 2 && remaining == 1) {
     for (int word = 0; word < int(std::size(candidates)); ++word) candidates[word] &= ~undrivable_[word];
   }
-  const bool recording = s.ChainDepth == 1 && remaining == 1 && entry_ == recorded_ && !recordFull_;
+  const bool recording = state.ChainDepth == 1 && remaining == 1 && entry_ == recorded_ && !recordFull_;
   auto record = [&](int c, int kind) {
     if (!recording || recordFull_) return;
     if (recordCount_ == kRecordCapacity) {
@@ -262,7 +262,7 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
       const int c = 64 * word + std::countr_zero(bits);
       if (!StraightClear(prev, bound, c)) continue;
       record(c, 0);
-      s.StepChain[s.ChainDepth] = StraightStep(t, c, strike);
+      state.StepChain[state.ChainDepth] = StraightStep(t, c, strike);
       if (Follow(remaining, strike, shot)) return true;
     }
   }
@@ -276,7 +276,7 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
       for (int w = 0; w < kWallCount; ++w) {
         const bool corridors = strikeInside[w] && ballInside_[c][w];
         if (corridors && (known & BankBlocked(w))) continue;  // learnt earlier
-        ShotStep& step = s.StepChain[s.ChainDepth];
+        ShotStep& step = state.StepChain[state.ChainDepth];
         if (!TryBank(prev, bound, c, w, corridors, step)) continue;
         record(c, 1 + w);
         if (Follow(remaining, {step.HeadX, step.HeadY}, shot)) return true;

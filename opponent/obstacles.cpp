@@ -66,8 +66,8 @@ bool BlocksAll(const TWalls& walls, int clipWall, float ax, float ay, float sx, 
 
 }  // namespace
 
-TObstacles GatherObstacles(const GameState& s) {
-  const Table& t = s.Table;
+TObstacles GatherObstacles(const GameState& state) {
+  const Table& t = state.Table;
   TObstacles o;
   bool inRange =
       InRange(t.Walls.left) && InRange(t.Walls.right) && InRange(t.Walls.top) && InRange(t.Walls.bottom);
@@ -86,7 +86,7 @@ TObstacles GatherObstacles(const GameState& s) {
   o.FirstBumper = o.Count;
   for (int k = 0; k < t.BumperCount; ++k) add(t.Bumpers[k].X, t.Bumpers[k].Y, t.Bumpers[k].Reach2);
   o.FirstBall = o.Count;
-  const float clearance = float(s.BallClearance2);
+  const float clearance = float(state.BallClearance2);
   for (int k = 0; k < t.BallCount; ++k) add(t.Balls[k].X, t.Balls[k].Y, clearance);
   o.Indexed = inRange;
   for (int i = 0; i < o.Count; ++i) o.MaxReach = std::fmax(o.MaxReach, o.Reach[i]);

@@ -25,20 +25,20 @@ float TargetSpread(const RoundObject& hole) {
 
 // A full list stays as it is: whatever would come later is dropped, so the list holds the first
 // kPotListCapacity pots in the order the sweeps find them.
-bool Full(const GameState& s) { return s.PotCount == kPotListCapacity; }
+bool Full(const GameState& state) { return state.PotCount == kPotListCapacity; }
 
 }  // namespace
 
-void BuildPotList(GameState& s) { BuildPotList(s, GatherObstacles(s)); }
+void BuildPotList(GameState& state) { BuildPotList(state, GatherObstacles(state)); }
 
-void BuildPotList(GameState& s, const TObstacles& o) {
-  const Table& t = s.Table;
-  s.PotCount = 0;
+void BuildPotList(GameState& state, const TObstacles& o) {
+  const Table& t = state.Table;
+  state.PotCount = 0;
   float spread[kMaxRoundObjects];
   for (int h = 0; h < t.HoleCount; ++h) spread[h] = TargetSpread(t.Holes[h]);
   // Straight pots; the shortest found so far stands at index 0, the earlier of equal ones first.
   for (int b = 0; b < t.BallCount; ++b) {
-    if (t.Balls[b].Team != s.HumanTeam) continue;
+    if (t.Balls[b].Team != state.HumanTeam) continue;
     const FloatPoint centre = Centre(t.Balls[b]);
     for (int h = 0; h < t.HoleCount; ++h) {
       const RoundObject& hole = t.Holes[h];
@@ -52,11 +52,11 @@ void BuildPotList(GameState& s, const TObstacles& o) {
         const FloatPoint p = Target(hole, k);
         // A ball already on the target point has no direction to be sent in.
         if ((p.x == centre.x && p.y == centre.y) || !ClearOf(o, corridor.Near, centre, p)) continue;
-        if (Full(s)) return;
-        s.PotList[s.PotCount] = StraightStep(t, b, p);
-        s.PotCount += 1;
-        if (s.PotList[s.PotCount - 1].Length < s.PotList[0].Length) {
-          std::swap(s.PotList[s.PotCount - 1], s.PotList[0]);
+        if (Full(state)) return;
+        state.PotList[state.PotCount] = StraightStep(t, b, p);
+        state.PotCount += 1;
+        if (state.PotList[state.PotCount - 1].Length < state.PotList[0].Length) {
+          std::swap(state.PotList[state.PotCount - 1], state.PotList[0]);
         }
       }
     }
@@ -64,7 +64,7 @@ void BuildPotList(GameState& s, const TObstacles& o) {
   // One-wall pots, in the order found. The first leg is tested against every hole, the second
   // against every hole but the target.
   for (int b = 0; b < t.BallCount; ++b) {
-    if (t.Balls[b].Team != s.HumanTeam) continue;
+    if (t.Balls[b].Team != state.HumanTeam) continue;
     const Ball& ball = t.Balls[b];
     const FloatPoint centre = Centre(ball);
     for (int h = 0; h < t.HoleCount; ++h) {
@@ -108,9 +108,9 @@ void BuildPotList(GameState& s, const TObstacles& o) {
               !ClearOf(o, inside ? leg2[w].Near : all2, bank, p)) {
             continue;
           }
-          if (Full(s)) return;
-          s.PotList[s.PotCount] = BankStep(ball, b, bank, p);
-          s.PotCount += 1;
+          if (Full(state)) return;
+          state.PotList[state.PotCount] = BankStep(ball, b, bank, p);
+          state.PotCount += 1;
         }
       }
     }
