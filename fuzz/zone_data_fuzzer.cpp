@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -91,6 +92,22 @@ size_t LargestDeclaredPicture(std::span<const uint8_t> data) {
   return largest;
 }
 
+// For the long runs: inputs whose pictures declare more than this many bytes are passed over
+// (TARNWICK_FUZZ_MAX_PICTURE_BYTES; unset or 0 passes over none). A large picture that does decode
+// keeps the decoders busy for up to half a second, and fuzzing drifts toward such inputs; the test
+// command's runs and every replay take them all.
+size_t PictureCap() {
+  static const size_t cap = [] {
+    const char* value = std::getenv("TARNWICK_FUZZ_MAX_PICTURE_BYTES");
+    return value ? size_t(std::strtoull(value, nullptr, 10)) : size_t(0);
+  }();
+  return cap;
+}
+
+// The inputs that went through the reader, said at the end of a run that passes some over.
+long g_read = 0;
+void SayRead() { std::fprintf(stderr, "zone reader runs: %ld\n", g_read); }
+
 // The state a level is set up in; made once, since it is large.
 GameState& Game() {
   static GameState* const state = [] {
@@ -111,12 +128,16 @@ uint32_t Fingerprint(std::span<const uint8_t> data) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   __sanitizer_install_malloc_and_free_hooks(NoteAllocation, NoteFree);
+  if (PictureCap() != 0) std::atexit(SayRead);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
-  const size_t allowed = LargestDeclaredPicture(bytes) + kDecoderOverhead;
+  const size_t declared = LargestDeclaredPicture(bytes);
+  if (PictureCap() != 0 && declared > PictureCap()) return -1;  // kept out of the corpus
+  ++g_read;
+  const size_t allowed = declared + kDecoderOverhead;
 
   constexpr int kZone = 1;
   ZoneDef zone;
