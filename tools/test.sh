@@ -11,9 +11,9 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j2
 # The zone reader and the stored-progress rules under libFuzzer: the committed seeds and the zone
-# files just built, then five minutes of fuzzing each (tools/fuzz.sh). The whole command takes
-# about half an hour on a clean 2-core machine, this included (README, developer notes).
-TARNWICK_FUZZ_SECONDS=${TARNWICK_FUZZ_SECONDS:-300} bash tools/fuzz.sh
+# files just built, then two minutes of fuzzing each (tools/fuzz.sh; the long runs are in the
+# README's developer notes).
+TARNWICK_FUZZ_SECONDS=${TARNWICK_FUZZ_SECONDS:-120} bash tools/fuzz.sh
 # Every test but the X server ones again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the "asan" preset in CMakePresets.json).
 cmake --workflow --preset asan
