@@ -437,7 +437,8 @@ and carries three level buttons along its top edge, the zone’s first level on 
   out += Img(Embed(p.buttons[0], Encoding::kPng), "An unlocked level button") +
          "<div><strong>Open.</strong> The pointer becomes a hand over it; click to start the level.</div>\n";
   out += Img(Embed(p.buttons[1], Encoding::kPng), "A locked level button") +
-         "<div><strong>Locked.</strong> Win the level before it to open it.</div>\n";
+         "<div><strong>Locked.</strong> Win the level before it to open it; rest the pointer on it and "
+         "a tip says which level that is.</div>\n";
   out += Img(Embed(p.buttons[2], Encoding::kPng), "The highlighted button of the current level") +
          "<div><strong>Current.</strong> The button of the current level blinks, turning to this picture and "
          "back. When the game starts, and whenever you change the difficulty, it is the highest level you "
@@ -488,7 +489,10 @@ goes on the attack and knocks into one of your balls. What the difficulty change
 }
 
 std::string Menus() {
-  return Open(7) + R"(<p>The menu bar above the table holds everything else.</p>
+  return Open(7) +
+         R"(<p>The menu bar above the table holds everything else. At its right end, during a level, it
+says what the table does not: that the balls are settling, that the opening shot may take a ball of
+either colour, or whose turn it is, with each side’s ball and how many of them are left.</p>
 <table>
 <tr><th>Menu item</th><th>Key</th><th>What it does</th></tr>
 <tr><td class="item">)" +
@@ -536,7 +540,8 @@ Hard;</li>
 <li>whether sounds are on.</li>
 </ul>
 <p>They are written when you <strong>close the game’s window</strong>. If the game is ended any other
-way, the levels opened in that run are not kept.</p>
+way, the levels opened in that run are not kept. If they cannot be written (a folder or key you may
+not write to), the game says so, and where, before its window closes.</p>
 <table>
 <tr><th>On</th><th>Kept in</th></tr>
 <tr><td>Windows</td><td>the registry key <code>HKEY_CURRENT_USER\Software\Quillfen\Tarnwick</code></td></tr>
