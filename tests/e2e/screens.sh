@@ -17,6 +17,11 @@ unset QT_QPA_PLATFORM
 cd "$run_dir"
 
 find_window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# The window's size and its upper-left corner on the screen, as "w h ox oy".
+window_geometry() {
+  xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2}
+    /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print w, h, x, y}'
+}
 
 case "$mode" in
   narrow)
@@ -42,9 +47,7 @@ case "$mode" in
     trap 'kill $pid 2>/dev/null || true' EXIT
     wid=$(find_window '^Tarnwick$')
     sleep 0.8
-    w=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
-    h=$(xwininfo -id "$wid" | awk '/Height:/ {print $2}')
-    read -r ox oy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+    read -r w h ox oy < <(window_geometry "$wid")
     import -window root "$out/hidpi.png"
     [ "$w" = 1580 ] || { echo "FAIL: width $w, not 2 x 790"; exit 1; }
     top=$((h - 1040))
@@ -66,8 +69,7 @@ case "$mode" in
     trap 'kill $pid 2>/dev/null || true' EXIT
     wid=$(find_window '^Tarnwick$')
     sleep 0.8
-    read -r ox oy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
-    h=$(xwininfo -id "$wid" | awk '/Height:/ {print $2}')
+    read -r w h ox oy < <(window_geometry "$wid")
     top=$((oy + h - 1040))
     xdotool mousemove $((ox + 2 * 187)) $((top + 2 * 37)) click 1  # level 1's button
     for _ in $(seq 1 100); do grep -q '^turn 1' "$report" && break; sleep 0.2; done
