@@ -57,10 +57,8 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
   for (int z = 0; z < kZoneCount; ++z) CheckZone(z, zones[z]);
 
   std::array<ZonePictures, kZoneCount> zone_pictures;
-  std::array<Canvas, kZoneCount> tables;
   for (int z = 0; z < kZoneCount; ++z) {
     zone_pictures[z] = MakeZonePictures(zones[z]);
-    tables[z] = zone_pictures[z].table;
     // The aim line is judged on the table as the game will decode it.
     CheckLineContrast(
         z, zones[z],
@@ -77,7 +75,7 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
   pictures["team2_hole_ball.bmp"] = first.in_hole_bmp[1];
   pictures["mask_ball.bmp"] = first.mask_bmp;
 
-  const MenuPictures menu = MakeMenuPictures(tables);
+  const MenuPictures menu = MakeMenuPictures(zone_pictures);
   pictures["menu.jpg"] = Jpeg(menu.menu);
   pictures["easy.jpg"] = Jpeg(menu.easy);
   pictures["hard.jpg"] = Jpeg(menu.hard);
@@ -89,8 +87,8 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
   pictures["zone.jpg"] = Jpeg(ResultPicture(Result::kZone));
   pictures["lost.jpg"] = Jpeg(ResultPicture(Result::kLost));
   pictures["draw.jpg"] = Jpeg(ResultPicture(Result::kDraw));
-  pictures["splash.jpg"] = Jpeg(SplashPicture(tables[0]));
-  pictures["about.jpg"] = Jpeg(AboutPicture(tables[0]));
+  pictures["splash.jpg"] = Jpeg(SplashPicture(zone_pictures[0].table));
+  pictures["about.jpg"] = Jpeg(AboutPicture(zone_pictures[0].table));
   pictures["icon.png"] = Png(IconPicture());
 
   for (const Expected& e : kBuiltins) {

@@ -14,7 +14,6 @@
 #include "lettering.h"
 #include "noise.h"
 #include "ornaments.h"
-#include "table.h"
 
 namespace gen {
 namespace {
@@ -73,12 +72,12 @@ QString Plural(size_t n, const char* one, const char* many) {
   return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
 
-void Card(QImage& img, int z, const Zone& zone, const Canvas& table_picture) {
+void Card(QImage& img, int z, const Zone& zone, const ZonePictures& pictures) {
   const QRectF r = CardRect(z);
   // Holes and bumpers, softened, would only smudge the card's text: the backdrop is the bare cloth.
-  const QImage bare = PaintBareTable(zone).ToImage().copy(0, 0, kTableWidth, kTableHeight);
+  const QImage bare = pictures.bare_table.ToImage().copy(0, 0, kTableWidth, kTableHeight);
   const QImage table =
-      WithBalls(zone, table_picture, zone.seed).ToImage().copy(0, 0, kTableWidth, kTableHeight);
+      WithBalls(zone, pictures.table, zone.seed).ToImage().copy(0, 0, kTableWidth, kTableHeight);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -189,7 +188,7 @@ void Title(QImage& img) {
 
 }  // namespace
 
-MenuPictures MakeMenuPictures(const std::array<Canvas, kZoneCount>& tables) {
+MenuPictures MakeMenuPictures(const std::array<ZonePictures, kZoneCount>& zone_pictures) {
   const auto& zones = Zones();
   Canvas bg = QuiltedLeather(kTableWidth, kPictureHeight, Rgb8(22, 62, 54), 52.f, 5u);
   Vignette(bg, 0.65f);
@@ -198,7 +197,7 @@ MenuPictures MakeMenuPictures(const std::array<Canvas, kZoneCount>& tables) {
   PaintBall(bg, 552, 246, 24, zones[0].team[1]);
   MenuPictures m;
   m.menu = ToPaintable(bg);
-  for (int z = 0; z < kZoneCount; ++z) Card(m.menu, z, zones[z], tables[z]);
+  for (int z = 0; z < kZoneCount; ++z) Card(m.menu, z, zones[z], zone_pictures[z]);
   Title(m.menu);
   TextStyle hint{MakeFont(Face::kSans, 10), QColor(225, 230, 220), QColor(200, 205, 195)};
   hint = WithSmallShadow(hint, 200);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "raster.h"
+#include "zone_files.h"
 #include "zones.h"
 
 namespace gen {
@@ -21,6 +22,6 @@ struct MenuPictures {
   QImage on, off, select;
 };
 
-MenuPictures MakeMenuPictures(const std::array<Canvas, kZoneCount>& tables);
+MenuPictures MakeMenuPictures(const std::array<ZonePictures, kZoneCount>& zone_pictures);
 
 }  // namespace gen

@@ -3,6 +3,7 @@
 #include "table.h"
 
 #include <cmath>
+#include <utility>
 
 #include "looks.h"
 #include "noise.h"
@@ -120,9 +121,9 @@ Canvas PaintBareTable(const Zone& zone) {
   return c;
 }
 
-Canvas PaintTable(const Zone& zone) {
+Canvas PaintTable(const Zone& zone, Canvas bare) {
   const Look& look = LookOf(zone.surface);
-  Canvas c = PaintBareTable(zone);
+  Canvas c = std::move(bare);
   PaintBumperShadows(c, zone.bumpers);
   for (const Circle& hole : zone.holes) PaintHole(c, hole, look);
   for (size_t k = 0; k < zone.bumpers.size(); ++k)

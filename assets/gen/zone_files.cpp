@@ -13,7 +13,8 @@ namespace gen {
 ZonePictures MakeZonePictures(const Zone& zone) {
   ZonePictures p;
   const Look& look = LookOf(zone.surface);
-  p.table = PaintTable(zone);
+  p.bare_table = PaintBareTable(zone);
+  p.table = PaintTable(zone, p.bare_table);
   p.table_jpeg = Jpeg(p.table.ToImage());
   for (int t = 0; t < 2; ++t) {
     p.ball[t] = BallSprite(zone.team[t]);

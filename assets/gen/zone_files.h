@@ -12,6 +12,7 @@
 namespace gen {
 
 struct ZonePictures {
+  Canvas bare_table;  // no holes and no bumpers
   Canvas table;
   Canvas ball[2];
   Canvas in_hole[2];

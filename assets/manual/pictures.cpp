@@ -266,20 +266,16 @@ QImage BallWithAlpha(const gen::Canvas& sprite) {
 Pictures MakePictures() {
   const auto& zones = gen::Zones();
   std::array<gen::ZonePictures, gen::kZoneCount> zp;
-  std::array<gen::Canvas, gen::kZoneCount> tables;
-  for (int z = 0; z < gen::kZoneCount; ++z) {
-    zp[z] = gen::MakeZonePictures(zones[z]);
-    tables[z] = zp[z].table;
-  }
+  for (int z = 0; z < gen::kZoneCount; ++z) zp[z] = gen::MakeZonePictures(zones[z]);
   Pictures out;
-  out.title = TitleScene(zones[0], tables[0]);
+  out.title = TitleScene(zones[0], zp[0].table);
   MakeAiming(out, zones[0], zp[0]);
   MakeResult(out, zones[0], zp[0]);
-  MakeLevelSelect(out, gen::MakeMenuPictures(tables));
+  MakeLevelSelect(out, gen::MakeMenuPictures(zp));
   for (int z = 0; z < gen::kZoneCount; ++z) {
     out.zone_views[z] =
-        tables[z]
-            .Crop(0, 0, kTableWidth, kTableHeight)
+        zp[z]
+            .table.Crop(0, 0, kTableWidth, kTableHeight)
             .ToImage()
             .scaled(kZoneViewWidth, kZoneViewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (int t = 0; t < 2; ++t) out.zone_balls[z][t] = BallWithAlpha(zp[z].ball[t]);
