@@ -63,10 +63,24 @@ void BuildPotList(GameState& state, const TObstacles& o) {
   }
   // One-wall pots, in the order found. The first leg is tested against every hole, the second
   // against every hole but the target.
+  // Which target points lie on the table's side of each wall line, and whether all of a hole's do.
+  bool targetInside[kMaxRoundObjects][kTargetPoints][kWallCount];
+  bool targetsInside[kMaxRoundObjects][kWallCount];
+  for (int h = 0; h < t.HoleCount; ++h) {
+    for (int w = 0; w < kWallCount; ++w) {
+      targetsInside[h][w] = true;
+      for (int k = 0; k < kTargetPoints; ++k) {
+        targetInside[h][k][w] = Inside(t.Walls, w, Target(t.Holes[h], k));
+        targetsInside[h][w] = targetsInside[h][w] && targetInside[h][k][w];
+      }
+    }
+  }
   for (int b = 0; b < t.BallCount; ++b) {
     if (t.Balls[b].Team != state.HumanTeam) continue;
     const Ball& ball = t.Balls[b];
     const FloatPoint centre = Centre(ball);
+    bool ballInside[kWallCount];
+    for (int w = 0; w < kWallCount; ++w) ballInside[w] = Inside(t.Walls, w, centre);
     for (int h = 0; h < t.HoleCount; ++h) {
       const RoundObject& hole = t.Holes[h];
       const FloatPoint holeCentre{hole.X, hole.Y};
@@ -75,7 +89,8 @@ void BuildPotList(GameState& state, const TObstacles& o) {
       exempt2 = exempt1;
       exempt2.Add(o.Hole(h));
       // The corridors of both legs off each wall, built when first needed; the second leg's only when
-      // the first leg's is not blocked.
+      // the first leg's is not blocked. They hold while the ball and the target point lie on the
+      // table's side of the wall line.
       TCorridor leg1[kWallCount], leg2[kWallCount];
       bool built[kWallCount] = {};
       auto blocked = [&](int w) {
@@ -90,18 +105,24 @@ void BuildPotList(GameState& state, const TObstacles& o) {
         }
         return leg1[w].Blocked || leg2[w].Blocked;
       };
+      // A wall whose corridors hold for every target point and are blocked gives no pot at all.
+      bool open[kWallCount];
+      bool anyOpen = false;
+      for (int w = 0; w < kWallCount; ++w) {
+        open[w] = !(ballInside[w] && targetsInside[h][w] && blocked(w));
+        anyOpen = anyOpen || open[w];
+      }
+      if (!anyOpen) continue;
       TObstacleSet all1 = o.All, all2 = o.All;
       for (int k = 0; k < int(std::size(all1.Words)); ++k) {
         all1.Words[k] &= ~exempt1.Words[k];
         all2.Words[k] &= ~exempt2.Words[k];
       }
-      bool ballInside[kWallCount];
-      for (int w = 0; w < kWallCount; ++w) ballInside[w] = Inside(t.Walls, w, centre);
       for (int k = 0; k < kTargetPoints; ++k) {
         const FloatPoint p = Target(hole, k);
         for (int w = 0; w < kWallCount; ++w) {
-          // The corridors hold while the ball and the target lie on the table's side of the line.
-          const bool inside = ballInside[w] && Inside(t.Walls, w, p);
+          if (!open[w]) continue;
+          const bool inside = ballInside[w] && targetInside[h][k][w];
           FloatPoint bank;
           if ((inside && blocked(w)) || !BankPoint(t.Walls, w, ball, p, bank)) continue;
           if (!ClearOf(o, inside ? leg1[w].Near : all1, centre, bank) ||
