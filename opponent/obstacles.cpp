@@ -17,17 +17,13 @@ constexpr float kNeighbourSlack = 70.0f;
 
 bool InRange(float v) { return std::isfinite(v) && std::fabs(v) <= kIndexedRange; }
 
-float Clamp01(float f) {
-  f = f < 0 ? 0.0f : f;
-  return f > 1 ? 1.0f : f;
-}
-
 // Sorts the obstacles by `key`.
 void Order(const TObstacles& o, const float* key, TObstacleOrder& order) {
   for (int i = 0; i < o.Count; ++i) order.Index[i] = uint8_t(i);
   std::sort(order.Index, order.Index + o.Count,
             [key](uint8_t a, uint8_t b) { return key[a] < key[b] || (key[a] == key[b] && a < b); });
   for (int j = 0; j < o.Count; ++j) {
+    order.Position[order.Index[j]] = uint8_t(j);
     order.Key[j] = key[order.Index[j]];
     order.X[j] = o.X[order.Index[j]];
     order.Y[j] = o.Y[order.Index[j]];
@@ -54,14 +50,76 @@ int UpperBound(const TObstacleOrder& order, int count, float key) {
   return int(std::upper_bound(order.Key, order.Key + count, key) - order.Key);
 }
 
-// Whether the object at (x, y) with `reach`, at squared distance e2 from the axis point at fraction
-// f, is near every path of the corridor.
-bool BlocksAll(const TWalls& walls, int clipWall, float ax, float ay, float sx, float sy, float spread,
-               float reach, float f, float e2) {
-  const float inner = reach - kMargin - f * spread;
-  if (inner <= 0 || e2 >= inner * inner) return false;
-  // With a clipping wall the point of contact must lie on the table's side, on every such path.
-  return clipWall == kNoClip || DepthInside(walls, clipWall, ax + f * sx, ay + f * sy) > f * spread + kMargin;
+// A corridor's axis from (Ax, Ay) along (Sx, Sy), as every object is measured against it.
+struct TAxis {
+  float Ax, Ay, Sx, Sy;
+  float Inv;     // 1 / (Sx^2 + Sy^2), or 0 for an axis of no length
+  float Spread;  // how far the paths may end from the axis's end
+  // The depth of a point inside the clipping wall line, Cx x + Cy y + C0: exactly DepthInside's
+  // sum; without a clipping wall every point lies infinitely deep.
+  float Cx, Cy, C0;
+};
+
+TAxis MakeAxis(const TWalls& walls, FloatPoint from, FloatPoint to, float spread, int clipWall) {
+  TAxis a{from.x, from.y, to.x - from.x, to.y - from.y, 0, spread, 0, 0, INFINITY};
+  const float ss = a.Sx * a.Sx + a.Sy * a.Sy;
+  a.Inv = ss > 0 ? 1 / ss : 0.0f;
+  switch (clipWall) {
+    case kWallLeft:
+      a.Cx = 1, a.C0 = -walls.left;
+      break;
+    case kWallRight:
+      a.Cx = -1, a.C0 = walls.right;
+      break;
+    case kWallTop:
+      a.Cy = 1, a.C0 = -walls.top;
+      break;
+    case kWallBottom:
+      a.Cy = -1, a.C0 = walls.bottom;
+      break;
+    default:
+      break;
+  }
+  return a;
+}
+
+// a where `pick` is 1, b where it is 0, chosen on the bits: the compiler keeps a conditional on
+// floats as a branch, which would stop it running Judge's loop on several objects at once.
+float Pick(uint32_t pick, float a, float b) {
+  const uint32_t mask = 0u - pick;
+  return std::bit_cast<float>((std::bit_cast<uint32_t>(a) & mask) | (std::bit_cast<uint32_t>(b) & ~mask));
+}
+
+constexpr uint32_t kNearSome = 1;  // near some path of the corridor
+constexpr uint32_t kNearAll = 2;   // near every path
+
+// Judges an object against the corridor: kNearSome, kNearSome | kNearAll, or 0. Every path passes,
+// at each fraction f of its length, within f * Spread of the axis point at that fraction. So an
+// object whose reach stays farther than Spread (and the margin) from the axis is near none of them,
+// and one that reaches the axis point at fraction f by more than f * Spread (and the margin) is
+// near all of them, provided (with a clipping wall) that this point lies on the table's side by
+// more than f * Spread on every path.
+// Without a branch, and inlined, so that Judge's loop runs several objects at a time.
+[[gnu::always_inline]] inline uint32_t JudgeOne(const TAxis& a, float x, float y, float reach) {
+  const float wx = x - a.Ax, wy = y - a.Ay;
+  float f = (wx * a.Sx + wy * a.Sy) * a.Inv;
+  f = Pick(f < 0, 0.0f, f);
+  f = Pick(f > 1, 1.0f, f);
+  const float dx = wx - f * a.Sx, dy = wy - f * a.Sy;
+  const float e2 = dx * dx + dy * dy;
+  const float far = reach + a.Spread + kMargin;
+  const float inner = reach - kMargin - f * a.Spread;
+  const float depth = (a.Ax + f * a.Sx) * a.Cx + (a.Ay + f * a.Sy) * a.Cy + a.C0;
+  const uint32_t all =
+      uint32_t(inner > 0) & uint32_t(e2 < inner * inner) & uint32_t(depth > f * a.Spread + kMargin);
+  return uint32_t(e2 < far * far) * kNearSome | all * kNearAll;
+}
+
+// Judges n objects. Built twice, and the one the processor can run chosen when the game starts:
+// eight objects at a time with AVX2, four without. Both give the same verdicts, float for float.
+__attribute__((target_clones("avx2", "default"))) void Judge(const TAxis& a, const float* x, const float* y,
+                                                             const float* reach, int n, uint32_t* verdict) {
+  for (int j = 0; j < n; ++j) verdict[j] = JudgeOne(a, x[j], y[j], reach[j]);
 }
 
 }  // namespace
@@ -132,24 +190,14 @@ TCorridor BuildCorridor(const TObstacles& o, const TWalls& walls, FloatPoint fro
     return c;
   }
   // Every path from `from` to a point q within `spread` of `to` passes, at each fraction f of its
-  // length, within f * spread of the same fraction of the axis from-to. So an object farther than
-  // reach + spread from the axis is never near such a path, and one that lies within reach of the
-  // axis point at fraction f by more than f * spread is near all of them.
-  const float ax = from.x, ay = from.y;
-  const float sx = to.x - ax, sy = to.y - ay;
-  const float ss = sx * sx + sy * sy;
-  const float inv = ss > 0 ? 1 / ss : 0.0f;
-  const float outer = spread + kMargin;
-  // A first sift keeps every object whose reach comes within `outer` of the axis: those inside the
-  // rectangle around the axis that holds that capsule. An axis of no length keeps them all.
+  // length, within f * spread of the same fraction of the axis from-to (Judge).
+  const TAxis axis = MakeAxis(walls, from, to, spread, clipWall);
+  // The objects close around the ball the paths set out from come first: on a crowded table one of
+  // them is often near every path.
   if (fromBall != kNone) {
     for (int n = 0; n < o.NeighbourCount[fromBall]; ++n) {
       const int i = o.Neighbours[fromBall][n];
-      if (exempt.Words[i >> 6] >> (i & 63) & 1) continue;
-      const float wx = o.X[i] - ax, wy = o.Y[i] - ay;
-      const float f = Clamp01((wx * sx + wy * sy) * inv);
-      const float dx = wx - f * sx, dy = wy - f * sy;
-      if (BlocksAll(walls, clipWall, ax, ay, sx, sy, spread, o.Reach[i], f, dx * dx + dy * dy)) {
+      if ((JudgeOne(axis, o.X[i], o.Y[i], o.Reach[i]) & kNearAll) && !exempt.Has(i)) {
         c.Blocked = true;
         return c;
       }
@@ -157,40 +205,31 @@ TCorridor BuildCorridor(const TObstacles& o, const TWalls& walls, FloatPoint fro
   }
   // Only objects whose coordinate across the corridor's narrower extent lies within the reach of
   // that extent can be near; in the order by that coordinate they form one run.
-  const bool alongY = std::fabs(sx) > std::fabs(sy);
+  const bool alongY = std::fabs(axis.Sx) > std::fabs(axis.Sy);
   const TObstacleOrder& order = alongY ? o.ByY : o.ByX;
-  const float lowEnd = alongY ? std::fmin(ay, to.y) : std::fmin(ax, to.x);
-  const float highEnd = alongY ? std::fmax(ay, to.y) : std::fmax(ax, to.x);
-  const float widest = o.MaxReach + outer;
+  const float lowEnd = alongY ? std::fmin(from.y, to.y) : std::fmin(from.x, to.x);
+  const float highEnd = alongY ? std::fmax(from.y, to.y) : std::fmax(from.x, to.x);
+  const float widest = o.MaxReach + spread + kMargin;
   const int first = LowerBound(order, o.Count, lowEnd - widest);
   const int last = UpperBound(order, o.Count, highEnd + widest);
-  const float length = std::sqrt(ss);
-  uint32_t sifted[kMaxObstacles];
-  for (int j = first; j < last; ++j) {
-    const float wx = order.X[j] - ax, wy = order.Y[j] - ay;
-    const float far = order.Reach[j] + outer;
-    const float across = wx * sy - wy * sx, along = wx * sx + wy * sy;
-    const float reach = far * length;
-    sifted[j] =
-        uint32_t(across * across < far * far * ss) & uint32_t(along > -reach) & uint32_t(along < ss + reach);
-  }
-  if (!(ss > 0)) std::fill(sifted + first, sifted + last, 1u);
-  // The rectangle's corners hold objects the capsule does not: measure each to the axis itself,
-  // keeping the near ones and looking for one that blocks every path.
-  for (int j = first; j < last; ++j) {
-    const int i = order.Index[j];
-    if (!sifted[j] || (exempt.Words[i >> 6] >> (i & 63) & 1)) continue;
-    const float wx = order.X[j] - ax, wy = order.Y[j] - ay;
-    const float f = Clamp01((wx * sx + wy * sy) * inv);
-    const float dx = wx - f * sx, dy = wy - f * sy;
-    const float e2 = dx * dx + dy * dy;
-    const float far = order.Reach[j] + outer;
-    if (e2 >= far * far) continue;
-    c.Near.Add(i);
-    if (BlocksAll(walls, clipWall, ax, ay, sx, sy, spread, order.Reach[j], f, e2)) {
-      c.Blocked = true;
-      return c;
+  // Every object of the run is judged, the exempt ones then count for nothing.
+  uint32_t verdict[kMaxObstacles];
+  Judge(axis, order.X + first, order.Y + first, order.Reach + first, last - first, verdict);
+  for (int w = 0; w < int(std::size(exempt.Words)); ++w) {
+    for (uint64_t bits = exempt.Words[w]; bits != 0; bits &= bits - 1) {
+      const int j = order.Position[64 * w + std::countr_zero(bits)];
+      if (j >= first && j < last) verdict[j - first] = 0;
     }
+  }
+  uint32_t any = 0;
+  for (int j = 0; j < last - first; ++j) any |= verdict[j];
+  if (any & kNearAll) {
+    c.Blocked = true;
+    return c;
+  }
+  for (int j = 0; j < last - first; ++j) {
+    const int i = order.Index[first + j];
+    c.Near.Words[i >> 6] |= uint64_t(verdict[j] & kNearSome) << (i & 63);
   }
   return c;
 }

@@ -23,6 +23,7 @@ struct TObstacleSet {
 
   void Add(int i) { Words[i >> 6] |= uint64_t(1) << (i & 63); }
   void Remove(int i) { Words[i >> 6] &= ~(uint64_t(1) << (i & 63)); }
+  bool Has(int i) const { return Words[i >> 6] >> (i & 63) & 1; }
 };
 
 // Obstacles in order of one coordinate (Key), for corridors that run across that coordinate's
@@ -33,6 +34,7 @@ struct TObstacleOrder {
   float Y[kMaxObstacles];
   float Reach[kMaxObstacles];
   uint8_t Index[kMaxObstacles];
+  uint8_t Position[kMaxObstacles];  // by index: where the object stands in the order
 };
 
 struct TObstacles {
