@@ -175,7 +175,13 @@ TObstacles GatherObstacles(const GameState& state) {
       return a.Gap < b.Gap || (a.Gap == b.Gap && a.Index < b.Index);
     });
     count = std::min(count, TObstacles::kMaxNeighbours);
-    for (int n = 0; n < count; ++n) o.Neighbours[b][n] = close[n].Index;
+    for (int n = 0; n < count; ++n) {
+      const int i = close[n].Index;
+      o.Neighbours[b][n] = uint8_t(i);
+      o.NeighbourX[b][n] = o.X[i];
+      o.NeighbourY[b][n] = o.Y[i];
+      o.NeighbourReach[b][n] = o.Reach[i];
+    }
     o.NeighbourCount[b] = uint8_t(count);
   }
   return o;
@@ -194,10 +200,14 @@ TCorridor BuildCorridor(const TObstacles& o, const TWalls& walls, FloatPoint fro
   const TAxis axis = MakeAxis(walls, from, to, spread, clipWall);
   // The objects close around the ball the paths set out from come first: on a crowded table one of
   // them is often near every path.
+  uint32_t verdict[kMaxObstacles];
   if (fromBall != kNone) {
-    for (int n = 0; n < o.NeighbourCount[fromBall]; ++n) {
-      const int i = o.Neighbours[fromBall][n];
-      if ((JudgeOne(axis, o.X[i], o.Y[i], o.Reach[i]) & kNearAll) && !exempt.Has(i)) {
+    const int count = o.NeighbourCount[fromBall];
+    Judge(axis, o.NeighbourX[fromBall], o.NeighbourY[fromBall], o.NeighbourReach[fromBall], count, verdict);
+    uint32_t any = 0;
+    for (int n = 0; n < count; ++n) any |= verdict[n];
+    for (int n = 0; n < count && (any & kNearAll); ++n) {
+      if ((verdict[n] & kNearAll) && !exempt.Has(o.Neighbours[fromBall][n])) {
         c.Blocked = true;
         return c;
       }
@@ -213,7 +223,6 @@ TCorridor BuildCorridor(const TObstacles& o, const TWalls& walls, FloatPoint fro
   const int first = LowerBound(order, o.Count, lowEnd - widest);
   const int last = UpperBound(order, o.Count, highEnd + widest);
   // Every object of the run is judged, the exempt ones then count for nothing.
-  uint32_t verdict[kMaxObstacles];
   Judge(axis, order.X + first, order.Y + first, order.Reach + first, last - first, verdict);
   for (int w = 0; w < int(std::size(exempt.Words)); ++w) {
     for (uint64_t bits = exempt.Words[w]; bits != 0; bits &= bits - 1) {

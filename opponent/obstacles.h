@@ -52,6 +52,9 @@ struct TObstacles {
   static constexpr int kMaxNeighbours = 15;
   uint8_t NeighbourCount[kMaxBalls];
   uint8_t Neighbours[kMaxBalls][kMaxNeighbours];
+  float NeighbourX[kMaxBalls][kMaxNeighbours];  // their centres and reaches, in the same order
+  float NeighbourY[kMaxBalls][kMaxNeighbours];
+  float NeighbourReach[kMaxBalls][kMaxNeighbours];
   TObstacleOrder ByX, ByY;
   // False when some coordinate or clearance is too large for the margins corridors keep (a zone
   // file can hold any radius): every corridor then holds every object and proves nothing blocked.
