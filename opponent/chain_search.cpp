@@ -42,13 +42,15 @@ TChainSearch::TChainSearch(GameState& state, const TObstacles& o) : state_(state
   // The quick no before CanDrive weighs the heaviest possible striker; it is left out when a mass
   // is not a positive number.
   bool massesPositive = true;
-  float heaviest = 0;
+  float heaviest = 0, lightest = INFINITY;
   for (int b = 0; b < t.BallCount; ++b) {
     const float mass = t.Balls[b].Mass;
     massesPositive = massesPositive && std::isfinite(mass) && mass > 0;
     heaviest = std::fmax(heaviest, mass);
+    lightest = std::fmin(lightest, mass);
   }
   heaviest_ = massesPositive ? heaviest : 0;
+  lightest_ = massesPositive ? lightest : 0;
   std::memset(known_, 0, sizeof known_);
   std::fill(std::begin(nearKey_), std::end(nearKey_), -1);
 }
@@ -119,8 +121,7 @@ bool TChainSearch::StraightClear(const ShotStep& prev, const TDriveBound& bound,
   const Table& t = state_.Table;
   if (known_[striker][prev.Mover] & kStraightBlocked) return false;  // learnt earlier
   const FloatPoint centre = Centre(t.Balls[striker]);
-  return bound.MayDrive(centre) && CanDrive(t, prev, striker, centre) &&
-         !StraightBlocked(striker, prev.Mover) &&
+  return bound.Drives(t, prev, striker, centre) && !StraightBlocked(striker, prev.Mover) &&
          ClearOf(obstacles_, Near(striker, prev.Mover, kStraight), centre, {prev.StrikeX, prev.StrikeY});
 }
 
@@ -130,10 +131,7 @@ bool TChainSearch::TryBank(const ShotStep& prev, const TDriveBound& bound, int s
   const Ball& ball = t.Balls[striker];
   const FloatPoint strike{prev.StrikeX, prev.StrikeY};
   FloatPoint bank;
-  if (!BankPoint(t.Walls, wall, ball, strike, bank) || !bound.MayDrive(bank) ||
-      !CanDrive(t, prev, striker, bank)) {
-    return false;
-  }
+  if (!BankPoint(t.Walls, wall, ball, strike, bank) || !bound.Drives(t, prev, striker, bank)) return false;
   const FloatPoint centre = Centre(ball);
   if (corridors) {
     if (BankBlocked(striker, prev.Mover, wall) ||
@@ -227,7 +225,7 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
   const ShotStep& prev = state.StepChain[state.ChainDepth - 1];
   const int team = remaining > 0 ? state.HumanTeam : state.ComputerTeam;
   const FloatPoint strike{prev.StrikeX, prev.StrikeY};
-  const TDriveBound bound(prev, t, heaviest_);
+  const TDriveBound bound(prev, t, heaviest_, lightest_);
   bool strikeInside[kWallCount];
   bool allInside = true;
   for (int w = 0; w < kWallCount; ++w) {

@@ -5,7 +5,7 @@
 // path with the plain float tests; what it saves is work whose outcome is known beforehand. Paths
 // from one striker to the strike points of one target run in a few corridors, whose possible
 // blockers are gathered once (and which are often proved blocked outright, opponent/obstacles.h);
-// a quick bound refuses most strikers before CanDrive (opponent/drive_bound.h); once a search from
+// quick bounds decide most strikers without CanDrive (opponent/drive_bound.h); once a search from
 // a target has failed twice, its strikers proved blocked every way are not tried again; steps that no
 // ComputerTeam ball can drive are not followed below StepChain[1]; and pass 2 takes again the steps
 // that pass 1 found driving each pot.
@@ -100,6 +100,7 @@ class TChainSearch {
   // behind, the search does not try them.
   uint64_t undrivable_[(kMaxBalls + 63) / 64] = {};
   float heaviest_ = 0;                    // the largest Mass of a ball, or 0 when some Mass is not positive
+  float lightest_ = 0;                    // the smallest, likewise
   bool ballInside_[kMaxBalls][4];         // the ball's centre lies strictly on the table's side of the wall
   bool ballOnLine_[kMaxBalls][4];         // the ball's centre lies on the wall line
   bool deepInside_[kMaxBalls];            // every strike point of the ball lies inside all four walls

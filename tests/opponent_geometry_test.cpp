@@ -232,32 +232,39 @@ TEST(TryBankStep, with_a_previous_step_drives_it_from_the_bank_point_not_the_cen
   EXPECT_FALSE(TryBankStep(*s, kWallBottom, striker, {prev.StrikeX, prev.StrikeY}, &prev, kNone, step));
 }
 
-TEST(DriveBound, says_no_only_where_CanDrive_says_no_even_at_the_edge) {
+TEST(DriveBound, answers_exactly_as_CanDrive_even_at_the_edges) {
   // Strikers placed around the angle at which the transferred speed just meets the struck ball's
-  // need, in steps far finer than the rounding of CanDrive's float steps.
+  // need, in steps far finer than the rounding of CanDrive's float steps, on both sides of the
+  // line of centres (where the bounds say no and yes).
   std::mt19937 rng(21);
   std::uniform_real_distribution<float> unit(0, 1);
   auto s = EmptyTable();
   const int struck = AddBall(*s, 400, 260, 1);
   const int striker = AddBall(*s, 100, 100, 0);
-  int refused = 0;
+  int refused = 0, granted = 0;
   for (int n = 0; n < 4000; ++n) {
     const float heading = 6.2831853f * unit(rng);
     const float length = 1 + 500 * unit(rng);
     const ShotStep prev =
         StraightStep(s->Table, struck, {400 + length * std::cos(heading), 260 + length * std::sin(heading)});
     const double edge = std::acos(std::sqrt(double(prev.Need) / 2.25));
-    const TDriveBound bound(prev, s->Table, 1.0f);
+    const TDriveBound bound(prev, s->Table, 1.0f, 1.0f);
     for (int k = -20; k <= 20; ++k) {
-      const double a = heading + edge + k * 1e-7 * (1 + 1000 * (n % 2)), r = 30 + 300 * unit(rng);
+      const double side = n % 4 < 2 ? 1 : -1;
+      const double a = heading + side * edge + k * 1e-7 * (1 + 1000 * (n % 2)), r = 30 + 300 * unit(rng);
       const FloatPoint p{prev.StrikeX - float(r * std::cos(a)), prev.StrikeY - float(r * std::sin(a))};
-      if (!bound.MayDrive(p)) {
-        ++refused;
-        ASSERT_FALSE(CanDrive(s->Table, prev, striker, p)) << "step " << n << ", offset " << k;
+      const bool drives = CanDrive(s->Table, prev, striker, p);
+      ASSERT_EQ(bound.Drives(s->Table, prev, striker, p), drives) << "step " << n << ", offset " << k;
+      const int decided = bound.Decide(p);
+      if (decided != 0) {
+        ASSERT_EQ(decided > 0, drives) << "step " << n << ", offset " << k;
       }
+      refused += decided < 0;
+      granted += decided > 0;
     }
   }
   EXPECT_GT(refused, 10000);
+  EXPECT_GT(granted, 10000);
 }
 
 }  // namespace
