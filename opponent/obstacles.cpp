@@ -93,33 +93,31 @@ float Pick(uint32_t pick, float a, float b) {
 constexpr uint32_t kNearSome = 1;  // near some path of the corridor
 constexpr uint32_t kNearAll = 2;   // near every path
 
-// Judges an object against the corridor: kNearSome, kNearSome | kNearAll, or 0. Every path passes,
-// at each fraction f of its length, within f * Spread of the axis point at that fraction. So an
-// object whose reach stays farther than Spread (and the margin) from the axis is near none of them,
-// and one that reaches the axis point at fraction f by more than f * Spread (and the margin) is
-// near all of them, provided (with a clipping wall) that this point lies on the table's side by
-// more than f * Spread on every path.
-// Without a branch, and inlined, so that Judge's loop runs several objects at a time.
-[[gnu::always_inline]] inline uint32_t JudgeOne(const TAxis& a, float x, float y, float reach) {
-  const float wx = x - a.Ax, wy = y - a.Ay;
-  float f = (wx * a.Sx + wy * a.Sy) * a.Inv;
-  f = Pick(f < 0, 0.0f, f);
-  f = Pick(f > 1, 1.0f, f);
-  const float dx = wx - f * a.Sx, dy = wy - f * a.Sy;
-  const float e2 = dx * dx + dy * dy;
-  const float far = reach + a.Spread + kMargin;
-  const float inner = reach - kMargin - f * a.Spread;
-  const float depth = (a.Ax + f * a.Sx) * a.Cx + (a.Ay + f * a.Sy) * a.Cy + a.C0;
-  const uint32_t all =
-      uint32_t(inner > 0) & uint32_t(e2 < inner * inner) & uint32_t(depth > f * a.Spread + kMargin);
-  return uint32_t(e2 < far * far) * kNearSome | all * kNearAll;
-}
-
-// Judges n objects. Built twice, and the one the processor can run chosen when the game starts:
-// eight objects at a time with AVX2, four without. Both give the same verdicts, float for float.
+// Judges n objects against the corridor: kNearSome, kNearSome | kNearAll, or 0 for each. Every path
+// passes, at each fraction f of its length, within f * Spread of the axis point at that fraction. So
+// an object whose reach stays farther than Spread (and the margin) from the axis is near none of
+// them, and one that reaches the axis point at fraction f by more than f * Spread (and the margin) is
+// near all of them, provided (with a clipping wall) that this point lies on the table's side by more
+// than f * Spread on every path.
+// The loop has no branch, so that it runs on several objects at once: eight with AVX2, four
+// without. It is built for both, and the one the processor can run is chosen when the game starts;
+// both give the same verdicts, float for float.
 __attribute__((target_clones("avx2", "default"))) void Judge(const TAxis& a, const float* x, const float* y,
                                                              const float* reach, int n, uint32_t* verdict) {
-  for (int j = 0; j < n; ++j) verdict[j] = JudgeOne(a, x[j], y[j], reach[j]);
+  for (int j = 0; j < n; ++j) {
+    const float wx = x[j] - a.Ax, wy = y[j] - a.Ay;
+    float f = (wx * a.Sx + wy * a.Sy) * a.Inv;
+    f = Pick(f < 0, 0.0f, f);
+    f = Pick(f > 1, 1.0f, f);
+    const float dx = wx - f * a.Sx, dy = wy - f * a.Sy;
+    const float e2 = dx * dx + dy * dy;
+    const float far = reach[j] + a.Spread + kMargin;
+    const float inner = reach[j] - kMargin - f * a.Spread;
+    const float depth = (a.Ax + f * a.Sx) * a.Cx + (a.Ay + f * a.Sy) * a.Cy + a.C0;
+    const uint32_t all =
+        uint32_t(inner > 0) & uint32_t(e2 < inner * inner) & uint32_t(depth > f * a.Spread + kMargin);
+    verdict[j] = uint32_t(e2 < far * far) * kNearSome | all * kNearAll;
+  }
 }
 
 }  // namespace
@@ -156,8 +154,8 @@ TObstacles GatherObstacles(const GameState& state) {
   for (int b = 0; b < t.BallCount; ++b) {
     const int self = o.Ball(b);
     const float x = o.X[self], y = o.Y[self];
-    // The nearest (by the gap between the ball's centre and the object's reach) come first: they
-    // are the likeliest to block a path that sets out from the ball.
+    // The nearest (by the gap between the ball's centre and the object's reach) are kept: they are
+    // the likeliest to block a path that sets out from the ball.
     struct TNear {
       float Gap;
       uint8_t Index;
