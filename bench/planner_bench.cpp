@@ -2,7 +2,8 @@
 // of every zone after it settles and every plan of a game played through it, and the tables built
 // to be hard on the search.
 // After the benchmarks the run prints, measured plan by plan in processor time from a fresh copy of
-// the state and the generator (a table's time is the median of its repetitions):
+// the state and the generator (a table's time is the median of its repetitions, which are taken in
+// rounds over all the tables):
 //   planner realistic p99: W ms
 //   planner worst-case: X ms, literal worst-case: Y ms, speedup: Zx, identical: K/N
 // where X and Y are the slowest adversarial table of the planner and of the reference, and K of
@@ -58,12 +59,27 @@ double PlanMilliseconds(const GameState& before, Plan plan) {
   return stop - start;
 }
 
+// Each table's median time over its repetitions, or 0 for a table left out. The repetitions are
+// taken in rounds over all the tables: a slow spell of the shared machine then falls on one
+// repetition of many tables, which their medians pass over, rather than on every repetition of a
+// few.
 template <typename Plan>
-double MedianMilliseconds(const GameState& before, int repetitions, Plan plan) {
-  std::vector<double> times;
-  for (int k = 0; k < repetitions; ++k) times.push_back(PlanMilliseconds(before, plan));
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+std::vector<double> MedianMilliseconds(const std::vector<PlanTable>& tables, bool adversarialOnly,
+                                       int repetitions, Plan plan) {
+  std::vector<std::vector<double>> times(tables.size());
+  for (int r = 0; r < repetitions; ++r) {
+    for (size_t k = 0; k < tables.size(); ++k) {
+      if (!adversarialOnly || tables[k].Adversarial)
+        times[k].push_back(PlanMilliseconds(*tables[k].State, plan));
+    }
+  }
+  std::vector<double> medians(tables.size(), 0.0);
+  for (size_t k = 0; k < tables.size(); ++k) {
+    if (times[k].empty()) continue;
+    std::sort(times[k].begin(), times[k].end());
+    medians[k] = times[k][times[k].size() / 2];
+  }
+  return medians;
 }
 
 void GamePlan(GameState& s) { benchmark::DoNotOptimize(PlanComputerShot(s)); }
@@ -112,22 +128,26 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
+  const std::vector<double> plannerTimes = MedianMilliseconds(tables, false, kPlannerRepetitions, GamePlan);
+  const std::vector<double> literalTimes =
+      MedianMilliseconds(tables, true, kReferenceRepetitions, ReferencePlan);
   std::vector<double> realistic;
   double plannerWorst = 0, literalWorst = 0;
   int identical = 0;
-  for (const PlanTable& t : tables) {
+  for (size_t k = 0; k < tables.size(); ++k) {
+    const PlanTable& t = tables[k];
     const std::string difference = planner_tables::PlanDifference(*t.State);
     if (difference.empty()) {
       ++identical;
     } else {
       std::fprintf(stderr, "differs on %s: %s\n", t.Name.c_str(), difference.c_str());
     }
-    const double planner = MedianMilliseconds(*t.State, kPlannerRepetitions, GamePlan);
+    const double planner = plannerTimes[k];
     if (!t.Adversarial) {
       realistic.push_back(planner);
       continue;
     }
-    const double literal = MedianMilliseconds(*t.State, kReferenceRepetitions, ReferencePlan);
+    const double literal = literalTimes[k];
     auto after = std::make_unique<GameState>(*t.State);
     const reference::Shot shot = reference::PlanComputerShot(*after);
     std::fprintf(stderr, "%-28s planner %9.3f ms, literal %10.3f ms (%d pots, chain depth %d, ball %d)\n",
