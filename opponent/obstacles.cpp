@@ -100,10 +100,15 @@ constexpr uint32_t kNearAll = 2;   // near every path
 // near all of them, provided (with a clipping wall) that this point lies on the table's side by more
 // than f * Spread on every path.
 // The loop has no branch, so that it runs on several objects at once: eight with AVX2, four
-// without. It is built for both, and the one the processor can run is chosen when the game starts;
-// both give the same verdicts, float for float.
-__attribute__((target_clones("avx2", "default"))) void Judge(const TAxis& a, const float* x, const float* y,
-                                                             const float* reach, int n, uint32_t* verdict) {
+// without. On x86-64 it is built for both, and the one the processor can run is chosen when the game
+// starts; both give the same verdicts, float for float.
+#if defined(__x86_64__)
+#define TARNWICK_JUDGE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TARNWICK_JUDGE_CLONES
+#endif
+TARNWICK_JUDGE_CLONES void Judge(const TAxis& a, const float* x, const float* y, const float* reach, int n,
+                                 uint32_t* verdict) {
   for (int j = 0; j < n; ++j) {
     const float wx = x[j] - a.Ax, wy = y[j] - a.Ay;
     float f = (wx * a.Sx + wy * a.Sy) * a.Inv;
