@@ -39,8 +39,8 @@ TChainSearch::TChainSearch(GameState& state, const TObstacles& o) : state_(state
     }
     deepInside_[b] = Depth(t.Walls, Centre(ball)) > kStrikeSpread;
   }
-  // The quick no before CanDrive weighs the heaviest possible striker; it is left out when a mass
-  // is not a positive number.
+  // The quick answers before CanDrive weigh the heaviest and the lightest possible striker; they are
+  // left out when a mass is not a positive number.
   bool massesPositive = true;
   float heaviest = 0, lightest = INFINITY;
   for (int b = 0; b < t.BallCount; ++b) {
