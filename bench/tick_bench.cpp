@@ -33,7 +33,9 @@ void RunTicks(benchmark::State& st, Tick tick) {
   }
 }
 
-void BM_TickWithDrawing(benchmark::State& st) { RunTicks(st, [](GameState& s) { DrawTimerTimer(s); }); }
+void BM_TickWithDrawing(benchmark::State& st) {
+  RunTicks(st, [](GameState& s) { DrawTimerTimer(s); });
+}
 BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMicrosecond);
 
 // The simulation alone, on a copy of the game's table: no drawing, no referee.

@@ -24,7 +24,8 @@ void StartLevel(GameState& state, int n) {
   state.CurLevel = n;
   RedrawLevelMenu(state);
   state.BallClearance2 = kBallClearance2;
-  ScatterBalls(state, state.DuelNext ? kDuelBallsPerTeam : state.Zones[zone].BallsPerTeam[n % kLevelsPerZone]);
+  ScatterBalls(state,
+               state.DuelNext ? kDuelBallsPerTeam : state.Zones[zone].BallsPerTeam[n % kLevelsPerZone]);
   state.DuelNext = false;
   w.ShowCleanTable();
   state.SelectedBall = -1;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 void BounceOffBumper(Ball& ball, const RoundObject& p) {
   const float dx = p.X - ball.X;
   const float dy = p.Y - ball.Y;

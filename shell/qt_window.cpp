@@ -2,8 +2,8 @@
 
 #include "match/turn_flow.h"
 #include "platform/app.h"
-#include "state/sounds.h"
 #include "platform/data_folder.h"
+#include "state/sounds.h"
 #include "table/zones.h"
 
 TQtWindow::TQtWindow(GameState& state, std::function<void()> after_event) {
@@ -46,7 +46,6 @@ void TQtWindow::ProcessPendingEvents() { platform::ProcessPendingEvents(); }
 void TQtWindow::LocateDataFolder() {
   data_folder_ = platform::FindDataFolder(platform::DataFolderCandidates(), ZoneFileName(1));
 }
-
 
 void OpenMenuMusic(TQtWindow& window, GameState& /*state*/, const std::string& folder) {
   window.music_path_ = platform::PathIn(folder, "sndMenu.mid");

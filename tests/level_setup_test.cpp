@@ -108,7 +108,8 @@ TEST_F(ZoneZero, grid_keeps_203_free_cells_in_column_order_whatever_the_sub_pixe
 }
 
 TEST_F(ZoneZero, cell_is_blocked_by_walls_and_by_every_hole_and_bumper_but_free_at_exact_reach) {
-  s_->Table.Holes[0] = testing_support::TestRoundObject(400, 260, 30);  // reach 50, for the Holes half of the test
+  s_->Table.Holes[0] =
+      testing_support::TestRoundObject(400, 260, 30);  // reach 50, for the Holes half of the test
   s_->Table.HoleCount = 1;
   struct Case {
     float x, y;
@@ -352,7 +353,8 @@ TEST(LiveHoles, rebuilds_holes_and_bumpers_of_the_current_zone_in_zone_order) {
   z.ZoneBumperCount = 2;
   s->Zones[0].ZoneHoleCount = 1;  // a zone that must not be read
   // What LoadZone left for the settle phase: holes and bumpers all in Bumpers.
-  for (int k = 0; k < 5; ++k) s->Table.Bumpers[k] = testing_support::TestRoundObject(600, 100 + 50 * float(k), 10);
+  for (int k = 0; k < 5; ++k)
+    s->Table.Bumpers[k] = testing_support::TestRoundObject(600, 100 + 50 * float(k), 10);
   s->Table.BumperCount = 5;
   s->CurLevel = 14;  // the third level of zone 4
 

@@ -12,8 +12,8 @@ namespace {
 
 using testing_support::AddBall;
 using testing_support::PlainTable;
-using testing_support::TestRoundObject;
 using testing_support::TestBall;
+using testing_support::TestRoundObject;
 
 TEST(Tick, lone_ball_after_one_tick) {
   Table s = PlainTable();
@@ -61,7 +61,7 @@ TEST(Tick, walls_put_the_ball_on_the_line_and_flip_one_component) {
   };
   for (const Case& c : cases) {
     Table s = PlainTable();
-  TTickReport report;
+    TTickReport report;
     AddBall(s, TestBall(c.x, c.y, c.vx, c.vy));
     const float speed = s.Balls[0].Speed;
     RunSubstep(s, report);

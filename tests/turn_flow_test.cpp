@@ -14,12 +14,12 @@ namespace {
 
 using testing_support::AddBall;
 using testing_support::InstallTestZone;
+using testing_support::kBallColor;
+using testing_support::kInHoleColor;
 using testing_support::kResultColor;
 using testing_support::MakeTable;
 using testing_support::TestBall;
 using testing_support::TestRoundObject;
-using testing_support::kBallColor;
-using testing_support::kInHoleColor;
 
 using testing_support::TestGame;
 
@@ -103,7 +103,7 @@ TEST(SettlePhase, first_rest_makes_the_holes_live_and_gives_the_user_the_first_s
 
 // A table whose shot has just rolled out: the user plays team 0, two balls of each side rest.
 std::unique_ptr<TestGame> AfterShot(int32_t shooter, int32_t own_captured, int32_t other_captured,
-                                     int32_t human_left, int32_t computer_left) {
+                                    int32_t human_left, int32_t computer_left) {
   auto s = LevelTable();
   s->HumanTeam = 0;
   s->ComputerTeam = 1;

@@ -6,7 +6,7 @@ namespace builtin_pictures {
 
 inline constexpr char kPrefix[] = ":/pictures/";
 
-inline constexpr char kLevel10[] = "level10.jpg";  // zone 0's table, 790 x 522
+inline constexpr char kLevel10[] = "level10.jpg";       // zone 0's table, 790 x 522
 inline constexpr char kTeam1Ball[] = "team1_ball.bmp";  // team 0's ball, 40 x 40
 inline constexpr char kTeam2Ball[] = "team2_ball.bmp";  // team 1's ball
 inline constexpr char kTeam1HoleBall[] = "team1_hole_ball.bmp";

@@ -20,14 +20,15 @@ void TView::RedrawLevelMenu(const GameState& state) {
     const platform::Picture& t = Stored.TempImage;
     for (int y = 0; y < kOverlay.bottom - kOverlay.top; ++y) {
       for (int x = 0; x < kOverlay.right - kOverlay.left; ++x) {
-        if (x < t.Width() && y < t.Height()) MenuImage.SetPixel(kOverlay.left + x, kOverlay.top + y, t.Pixel(x, y));
+        if (x < t.Width() && y < t.Height())
+          MenuImage.SetPixel(kOverlay.left + x, kOverlay.top + y, t.Pixel(x, y));
       }
     }
   }
   ProcessPendingEvents();
   for (int i = 0; i < kLevelCount; ++i) {
-    MenuBtnImages.Draw(MenuImage, i > state.MaxLevel ? kLockedButton : kUnlockedButton, state.LevelButtons[i].x,
-                       state.LevelButtons[i].y);
+    MenuBtnImages.Draw(MenuImage, i > state.MaxLevel ? kLockedButton : kUnlockedButton,
+                       state.LevelButtons[i].x, state.LevelButtons[i].y);
   }
 }
 

@@ -46,7 +46,9 @@ void TView::DrawResult(const GameState& state, int outcome) {
   for (int i = 0; i < 2; ++i) {
     const int32_t t = teams[i], u = 1 - t;
     const int x = kColumnX + kColumnWidth * i;
-    auto line = [&](int row, const std::string& text) { StatImage.TextOut(x, kRowY[row], text, font, brush); };
+    auto line = [&](int row, const std::string& text) {
+      StatImage.TextOut(x, kRowY[row], text, font, brush);
+    };
     font.color = state.TeamColor[t];
     line(0, "Strikes - " + std::to_string(m.Strikes[t]));
     line(1, "Misses - " + std::to_string(m.Misses[t]));

@@ -10,7 +10,7 @@ namespace gen {
 
 struct Material {
   Rgb albedo;
-  float specular = 0.5f;       // strength of the sharp highlight
+  float specular = 0.5f;   // strength of the sharp highlight
   float shininess = 40.f;  // its tightness
   bool metal = false;      // metals mirror their surroundings and tint their highlight
   float ambient = 0.22f;

@@ -23,10 +23,10 @@ class RecordingWindow : public TView {
   bool TimerEnabled(GameTimer t) const override { return enabled_[int(t)]; }
   void ProcessPendingEvents() override { ++PendingEventCalls; }
 
-  std::vector<std::string> Played;  // every wave asked for that started, in order
-  std::vector<std::string> Music;   // "pause" / "resume", in order
-  bool SoundAvailable = true;       // false: every wave is refused, as with no sound device
-  bool MusicAvailable = true;       // false: the music refuses to play
+  std::vector<std::string> Played;        // every wave asked for that started, in order
+  std::vector<std::string> Music;         // "pause" / "resume", in order
+  bool SoundAvailable = true;             // false: every wave is refused, as with no sound device
+  bool MusicAvailable = true;             // false: the music refuses to play
   int TimerStarts[kGameTimerCount] = {};  // starts of a stopped timer, by timer
   int PendingEventCalls = 0;
 
