@@ -1,8 +1,13 @@
-// Golden record: seeded levels of every zone played through the window's own event routing, on the
-// real zone files and built-in pictures, with every ball after every tick, the pictures at each aim
-// and rest, the sounds of each shot and the result and level-select pictures written line by line.
-// The test compares a fresh run with tests/golden/record.txt; with TARNWICK_GOLDEN_REWRITE=1 it
-// writes the record anew instead.
+// Golden record, in two parts that fail apart:
+// - the behaviour record (tests/golden/behaviour.txt): seeded levels of every zone played through
+//   the window's own event routing on the real zone files, with every ball after every tick, every
+//   ball in full at each rest and each capture, the sounds, the timers, whose turn it is and the
+//   computer's shot, and each outcome. It holds no pixel, so art, fonts and decoders leave it alone.
+// - the picture check (tests/golden/pictures.txt): one level on the test fixtures' plain sprites,
+//   with the display picture at each aim, rest, capture and in-hole removal. The sprites are made in
+//   code and no text is drawn, so only the table drawing itself can change it.
+// Each test compares a fresh run with its record and prints the first line where they part; with
+// TARNWICK_GOLDEN_REWRITE=1 it writes the record anew instead.
 //
 // The file has three pieces that know nothing of each other's insides: the driver (every call into
 // the game), the record (lines, hashes, compare), and the play script (the levels, the scripted
@@ -27,6 +32,7 @@
 #include "match/progress.h"
 #include "match/result_screen.h"
 #include "match/routing.h"
+#include "match/turn_flow.h"
 #include "tests/support/fixtures.h"
 #include "view/view.h"
 
@@ -79,6 +85,15 @@ class GameDriver {
     LoadZoneFiles(s.View, s, TARNWICK_RUN_DIR);
   }
 
+  // Zone 0 as the test fixtures give it, level `level` laid out from `seed`: plain sprites made in
+  // code, no picture files.
+  void StartOnTestTable(int level, uint32_t seed) {
+    game_ = testing_support::MakeTable();
+    testing_support::InstallTestZone(*game_, 0);
+    game_->Random.Seed(seed);
+    StartLevel(*game_, level);
+  }
+
   void Seed(uint32_t seed) { game_->Random.Seed(seed); }
 
   void MouseDown(Point p) { RouteMouseDown(*game_, MouseButton::Left, p.x, p.y); }
@@ -107,8 +122,6 @@ class GameDriver {
   }
 
   Pixels DisplayPixels() const { return Copy(game_->View.AreaImage); }
-  Pixels ResultPixels() const { return Copy(game_->View.StatImage); }
-  Pixels LevelSelectPixels() const { return Copy(game_->View.MenuImage); }
 
   // The sounds asked for since the last call.
   std::vector<std::string> TakeSounds() {
@@ -116,6 +129,24 @@ class GameDriver {
     game_->View.Played.clear();
     return played;
   }
+
+  // The timers that run, by name, or "-".
+  std::string TimersOn() const {
+    static const char* const kNames[kGameTimerCount] = {"Draw", "Analyz", "InHole", "Blink"};
+    std::string on;
+    for (int t = 0; t < kGameTimerCount; ++t) {
+      if (game_->Timer(GameTimer(t))) on += std::string(" ") + kNames[t];
+    }
+    return on.empty() ? " -" : on;
+  }
+
+  // The computer's shot as it is shown: the ball's slot and the drag.
+  int SelectedBall() const { return game_->SelectedBall; }
+  FloatPoint PressPoint() const { return game_->PressPoint; }
+  FloatPoint AimPoint() const { return game_->AimPoint; }
+  int32_t TeamToShoot() const { return game_->TeamToShoot; }
+  int32_t MaxLevel() const { return game_->MaxLevel; }
+  bool DuelNext() const { return game_->DuelNext; }
 
   bool LevelSelectShown() const { return game_->Controls.MenuImageVisible; }
   bool UserTurn() const { return game_->Controls.AreaImageEnabled && !LevelSelectShown(); }
@@ -385,9 +416,22 @@ int CountTeam(const std::vector<BallFields>& balls, int32_t team) {
       std::count_if(balls.begin(), balls.end(), [team](const BallFields& b) { return b.team == team; }));
 }
 
+std::string Point2(FloatPoint p) { return Cat(HexFloat(p.x), " ", HexFloat(p.y)); }
+
+// Which side's balls fell between two lists of balls, one name a ball: "0 1 1".
+std::string Fallen(const std::vector<BallFields>& before, const std::vector<BallFields>& after) {
+  std::string out;
+  for (int32_t team = 0; team < 2; ++team) {
+    for (int k = CountTeam(after, team); k < CountTeam(before, team); ++k) out += Cat(" ", team);
+  }
+  return out;
+}
+
 class Player {
  public:
-  Player(GameDriver& game, std::vector<std::string>& record) : game_(game), record_(record) {}
+  // Writes the behaviour into `record`; with `pictures`, the display picture's hashes there too.
+  Player(GameDriver& game, std::vector<std::string>& record, std::vector<std::string>* pictures = nullptr)
+      : game_(game), record_(record), pictures_(pictures) {}
 
   // Chooses the level on the level-select screen and plays it to its result; after a draw, clicks
   // the result picture and plays the duel too. Returns the results in order; on a failure, see
@@ -416,7 +460,7 @@ class Player {
   // Why the last Play stopped short of a result, or "".
   const std::string& Failure() const { return failure_; }
 
- private:
+  // Plays the level on the table to its result, from its settle phase.
   LevelSummary PlayToResult(const std::string& label, const LevelPlan& plan) {
     LevelSummary sum;
     in_hole_ticks_ = 0;
@@ -436,7 +480,9 @@ class Player {
           if (!UserShot(at, user_team, plan.style))
             return Fail(sum, Cat(at, ": the user's release shot nothing"));
         } else if (game_.ComputerAimShown()) {
-          Add(Cat(at, " aim-computer ", HashPixels(game_.DisplayPixels())));
+          Add(Cat(at, " turn computer team ", game_.TeamToShoot(), " ball ", game_.SelectedBall(), " press ",
+                  Point2(game_.PressPoint()), " aim ", Point2(game_.AimPoint())));
+          AddPicture(Cat(at, " aim-computer"));
           game_.Fire(GameTimer::Analyz);
         } else {
           return Fail(sum, Cat(at, ": the table rests, yet nobody has the turn"));
@@ -444,7 +490,8 @@ class Player {
       }
       if (!Roll(at)) return Fail(sum, Cat(at, " never comes to rest"));
       const std::vector<BallFields> after = game_.Balls();
-      Add(Cat(at, " rest ", HashPixels(game_.DisplayPixels())));
+      Add(Cat(at, " rest timers", game_.TimersOn()));
+      AddPicture(Cat(at, " rest"));
       Add(Cat(at, " balls-at-rest", BallsInFull(after)));
       Add(Cat(at, " sounds", Words(game_.TakeSounds())));
       if (shot > 0) {
@@ -461,8 +508,8 @@ class Player {
       if (game_.ResultShown()) {
         const int user_left = CountTeam(after, user_team), computer_left = CountTeam(after, 1 - user_team);
         sum.result = user_left > 0 ? Result::Won : computer_left > 0 ? Result::Lost : Result::Draw;
-        Add(Cat(label, " result ", HashPixels(game_.ResultPixels()), " menu ",
-                HashPixels(game_.LevelSelectPixels())));
+        Add(Cat(label, " result max-level ", game_.MaxLevel(), " duel-next ", game_.DuelNext(), " timers",
+                game_.TimersOn()));
         Add(Cat(label, " end ", Name(sum.result), " user-team ", user_team, " user ", Describe(sum.user),
                 " computer ", Describe(sum.computer)));
         return sum;
@@ -472,6 +519,7 @@ class Player {
       if (in_hole_ticks_ > 0 && game_.Enabled(GameTimer::InHole)) {
         game_.Fire(GameTimer::InHole);
         Add(Cat(at, " in-hole-timer at rest"));
+        AddPicture(Cat(at, " in-hole-timer at rest"));
       }
       in_hole_ticks_ = 0;
     }
@@ -480,7 +528,8 @@ class Player {
   // Fires DrawTimer until it stops, with InHoleTimer 20 ticks after its latest (re)start; false when
   // the balls do not come to rest.
   bool Roll(const std::string& at) {
-    size_t count = game_.Balls().size();
+    std::vector<BallFields> before = game_.Balls();
+    size_t count = before.size();
     for (int tick = 1; game_.Enabled(GameTimer::Draw); ++tick) {
       if (tick > kMaxTicksPerShot) return false;
       game_.Fire(GameTimer::Draw);
@@ -488,12 +537,17 @@ class Player {
       const std::string t = Cat(at, " T", tick);
       Add(Cat(t, " n", balls.size(), " balls ", HashBalls(balls)));
       if (balls.size() < count) {
+        Add(Cat(t, " capture of", Fallen(before, balls), " timers", game_.TimersOn(), " balls",
+                BallsInFull(balls)));
+        AddPicture(Cat(t, " capture"));
         in_hole_ticks_ = kInHoleTicks;  // every capture restarts InHoleTimer
       } else if (in_hole_ticks_ > 0 && --in_hole_ticks_ == 0 && game_.Enabled(GameTimer::InHole)) {
         game_.Fire(GameTimer::InHole);
         Add(Cat(t, " in-hole-timer"));
+        AddPicture(Cat(t, " in-hole-timer"));
       }
       count = balls.size();
+      before = balls;
     }
     return true;
   }
@@ -511,12 +565,17 @@ class Player {
     game_.MouseDown(press);
     for (float k : {0.25f, 0.6f, 1.0f})
       game_.MouseMove({int(b.x - k * kDrag * ux), int(b.y - k * kDrag * uy)});
-    Add(Cat(at, " aim-user ", HashPixels(game_.DisplayPixels())));
+    Add(Cat(at, " turn user team ", team, " ball ", aim.ball));
+    AddPicture(Cat(at, " aim-user"));
     game_.MouseUp();
     return game_.Enabled(GameTimer::Draw);
   }
 
   void Add(std::string line) { record_.push_back(std::move(line)); }
+  // The display picture as it is now, in the picture record only.
+  void AddPicture(const std::string& label) {
+    if (pictures_) pictures_->push_back(Cat(label, " ", HashPixels(game_.DisplayPixels())));
+  }
   LevelSummary Fail(const LevelSummary& sum, const std::string& why) {
     failure_ = why;
     return sum;
@@ -524,17 +583,35 @@ class Player {
 
   GameDriver& game_;
   std::vector<std::string>& record_;
+  std::vector<std::string>* pictures_;
   int in_hole_ticks_ = 0;  // ticks until InHoleTimer is due, 0 when none is pending
   std::string failure_;
 };
 
-TEST(GoldenRecord, seeded_levels_of_every_zone_play_exactly_as_recorded) {
+// Compares a run with the record at `path`, or writes it there when TARNWICK_GOLDEN_REWRITE=1.
+void CompareWithRecord(const std::string& path, const std::vector<std::string>& run) {
+  const char* rewrite = std::getenv("TARNWICK_GOLDEN_REWRITE");
+  if (rewrite && std::string(rewrite) == "1") {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : run) out << line << '\n';
+    ASSERT_TRUE(out.good()) << "cannot write " << path;
+    std::printf("Wrote %zu lines to %s\n", run.size(), path.c_str());
+    return;
+  }
+  const std::vector<std::string> recorded = ReadLines(path);
+  ASSERT_FALSE(recorded.empty()) << "no record at " << path << " (TARNWICK_GOLDEN_REWRITE=1 writes one)";
+  const std::string diff = FirstDifference(recorded, run);
+  if (!diff.empty())
+    ADD_FAILURE() << "The game no longer plays as recorded in " << path << ", first at " << diff;
+}
+
+TEST(GoldenRecord, seeded_levels_of_every_zone_behave_exactly_as_recorded) {
   GameDriver game;
   game.Start(kUnlocked, 2024);
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
   std::vector<std::string> run;
-  run.push_back(
-      Cat("start menu ", HashPixels(game.LevelSelectPixels()), " sounds", Words(game.TakeSounds())));
+  run.push_back(Cat("start sounds", Words(game.TakeSounds()), " timers", game.TimersOn()));
   Player player(game, run);
   bool zones[kZoneCount] = {}, results[3] = {}, duel = false;
   SideCounts all;
@@ -560,22 +637,30 @@ TEST(GoldenRecord, seeded_levels_of_every_zone_play_exactly_as_recorded) {
   EXPECT_GT(all.own_goals, 0);
   EXPECT_GT(all.doubles, 0);
   EXPECT_GT(all.triples, 0);
+  CompareWithRecord(TARNWICK_GOLDEN_BEHAVIOUR, run);
+}
 
-  const std::string path = TARNWICK_GOLDEN_RECORD;
-  const char* rewrite = std::getenv("TARNWICK_GOLDEN_REWRITE");
-  if (rewrite && std::string(rewrite) == "1") {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : run) out << line << '\n';
-    ASSERT_TRUE(out.good()) << "cannot write " << path;
-    std::printf("Wrote %zu lines to %s\n", run.size(), path.c_str());
-    return;
-  }
-  const std::vector<std::string> recorded = ReadLines(path);
-  ASSERT_FALSE(recorded.empty()) << "no record at " << path << " (TARNWICK_GOLDEN_REWRITE=1 writes one)";
-  const std::string diff = FirstDifference(recorded, run);
-  if (!diff.empty())
-    ADD_FAILURE() << "The game no longer plays as recorded in " << path << ", first at " << diff;
+// The level the picture check plays: 12 balls a side on the test zone, to a result.
+constexpr LevelPlan kPicturePlan = {1, 5, 1, Style::Pot, Result::Won};
+
+TEST(GoldenRecord, the_table_is_drawn_as_recorded_with_the_test_sprites) {
+  GameDriver game;
+  game.StartOnTestTable(kPicturePlan.level, kPicturePlan.seed);
+  std::vector<std::string> behaviour, pictures;
+  Player player(game, behaviour, &pictures);
+  const LevelSummary played = player.PlayToResult(Cat("L", kPicturePlan.level), kPicturePlan);
+  ASSERT_EQ(player.Failure(), "");
+  // The record is worth comparing with only if it shows both sides aiming and balls falling.
+  const auto has = [&](const char* what) {
+    return std::any_of(pictures.begin(), pictures.end(),
+                       [what](const std::string& line) { return line.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(has(" aim-user ")) << "the user never aimed";
+  EXPECT_TRUE(has(" aim-computer ")) << "the computer never aimed";
+  EXPECT_TRUE(has(" capture ")) << "no ball fell";
+  EXPECT_TRUE(has(" in-hole-timer")) << "no in-hole picture was removed";
+  EXPECT_GT(played.user.shots, 0);
+  CompareWithRecord(TARNWICK_GOLDEN_PICTURES, pictures);
 }
 
 }  // namespace
