@@ -1,22 +1,18 @@
 #include "shell/qt_window.h"
 
-#include "match/turn_flow.h"
+#include "match/timer_events.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
 #include "state/sounds.h"
 #include "table/zones.h"
 
 TQtWindow::TQtWindow(GameState& state, std::function<void()> after_event) {
-  auto wrap = [after_event](std::function<void()> handler) {
-    return [handler, after_event] {
-      handler();
+  for (int t = 0; t < kGameTimerCount; ++t) {
+    timers_[t]->SetHandler([&state, t, after_event] {
+      FireTimer(state, GameTimer(t));
       if (after_event) after_event();
-    };
-  };
-  DrawTimer.SetHandler(wrap([&state] { DrawTimerTimer(state); }));
-  AnalyzTimer.SetHandler(wrap([&state] { AnalyzTimerTimer(state); }));
-  InHoleTimer.SetHandler(wrap([this, &state] { InHoleTimerTimer(*this, state); }));
-  BlinkTimer.SetHandler(wrap([this, &state] { BlinkTimerTimer(*this, state); }));
+    });
+  }
 }
 
 bool TQtWindow::PlayWave(const char* name) { return Sound.Play(name); }

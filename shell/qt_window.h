@@ -1,5 +1,5 @@
 // The window side of the game's window interface: the view's pictures, plus the real timers, the
-// sound player and the event loop. Each timer's event runs its game handler, then after_event (the
+// sound player and the event loop. Each timer runs its game event (FireTimer), then after_event (the
 // main window mirrors the controls and repaints).
 #pragma once
 

@@ -45,11 +45,16 @@ class TWindow {
   virtual void DrawBalls(const Table& table) = 0;
   // A ball fell: its square is erased and its in-hole picture drawn on the hole.
   virtual void ShowCapture(const Ball& fallen, const RoundObject& hole) = 0;
+  // The in-hole pictures go: every hole's square shows the clean background again, with the balls
+  // drawn over it.
+  virtual void RemoveInHolePictures(const Table& table) = 0;
   virtual void DrawSelectionMark(const GameState& state) = 0;
   virtual void EraseSelectionMark(const GameState& state) = 0;
   virtual void DrawAimLine(const GameState& state) = 0;
   virtual void EraseAimLine() = 0;
   virtual void DrawResult(const GameState& state, int outcome) = 0;
+  // The current level's button on the level-select picture shows its other picture.
+  virtual void BlinkLevelButton(const GameState& state) = 0;
 };
 
 // A window with nothing behind it: sounds "play", no timer runs, pictures are not drawn.
@@ -67,11 +72,13 @@ class TNullWindow : public TWindow {
   void EraseBalls(const Table&) override {}
   void DrawBalls(const Table&) override {}
   void ShowCapture(const Ball&, const RoundObject&) override {}
+  void RemoveInHolePictures(const Table&) override {}
   void DrawSelectionMark(const GameState&) override {}
   void EraseSelectionMark(const GameState&) override {}
   void DrawAimLine(const GameState&) override {}
   void EraseAimLine() override {}
   void DrawResult(const GameState&, int) override {}
+  void BlinkLevelButton(const GameState&) override {}
 };
 
 // Holds nothing, so one serves every game state that has no window of its own.

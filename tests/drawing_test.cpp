@@ -84,7 +84,7 @@ TEST(Drawing, display_equals_background_outside_sprites_while_balls_roll_and_fal
     }
   }
   EXPECT_LT(s->Table.BallCount, 40) << "the layout is meant to sink some balls";
-  InHoleTimerTimer(s->View, *s);
+  InHoleTimerTimer(*s);
   std::vector<IntRect> balls;
   for (int i = 0; i < s->Table.BallCount; ++i) balls.push_back(BallRect(s->Table.Balls[i]));
   EXPECT_TRUE(DisplayCleanOutside(s->View, balls)) << "hole squares restored";
@@ -117,7 +117,7 @@ TEST(InHoleTimer, restores_every_hole_square_and_redraws_the_balls) {
   AddBall(*s, TestBall(530, 300));
   s->View.DrawBall(s->Table.Balls[0]);
   s->View.StartTimer(GameTimer::InHole);
-  InHoleTimerTimer(s->View, *s);
+  InHoleTimerTimer(*s);
 
   EXPECT_FALSE(s->Timer(GameTimer::InHole));
   EXPECT_EQ(s->View.AreaImage.Pixel(200, 200), s->View.BackImage.Pixel(200, 200));

@@ -10,8 +10,8 @@
 // TARNWICK_GOLDEN_REWRITE=1 it writes the record anew instead.
 //
 // The file has three pieces that know nothing of each other's insides: the driver (every call into
-// the game), the record (lines, hashes, compare), and the play script (the levels, the scripted
-// user, and when each timer fires).
+// the game), the record (lines, hashes, compare), and the play script (the levels and the scripted
+// user, played through the tests' one headless level driver, which fires the timers).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +34,7 @@
 #include "match/routing.h"
 #include "match/turn_flow.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/level_driver.h"
 #include "view/view.h"
 
 namespace {
@@ -102,7 +103,7 @@ class GameDriver {
   void ChooseMenu() { MMenuClick(*game_); }
 
   bool Enabled(GameTimer t) const { return game_->Timer(t); }
-  void Fire(GameTimer t) { testing_support::FireTimer(*game_, t); }
+  GameState& State() { return *game_; }
 
   std::vector<BallFields> Balls() const {
     std::vector<BallFields> out;
@@ -149,8 +150,6 @@ class GameDriver {
   bool DuelNext() const { return game_->DuelNext; }
 
   bool LevelSelectShown() const { return game_->Controls.MenuImageVisible; }
-  bool UserTurn() const { return game_->Controls.AreaImageEnabled && !LevelSelectShown(); }
-  bool ComputerAimShown() const { return game_->Timer(GameTimer::Analyz); }
   bool ResultShown() const { return game_->Controls.StatImageVisible; }
 
   Point LevelButtonCentre(int level) const {
@@ -319,7 +318,6 @@ constexpr LevelPlan kPlans[] = {
 
 constexpr int kMaxShots = 80;           // per level, settle phase not counted
 constexpr int kMaxTicksPerShot = 6000;  // 150 s of play
-constexpr int kInHoleTicks = 20;        // InHoleTimer's 500 ms in DrawTimer's 25 ms ticks
 constexpr float kDrag = 200.0f;         // the scripted user's pull-back: full strength
 constexpr float kContact = 40.0f;       // two touching ball centres
 
@@ -463,37 +461,51 @@ class Player {
   // Plays the level on the table to its result, from its settle phase.
   LevelSummary PlayToResult(const std::string& label, const LevelPlan& plan) {
     LevelSummary sum;
-    in_hole_ticks_ = 0;
     Add(Cat(label, " start sounds", Words(game_.TakeSounds())));
     // The opening shot takes a ball of this side, which makes it the user's for the level.
     const int32_t user_team = plan.opening_team;
     sum.user_team = user_team;
-    for (int shot = 0;; ++shot) {
-      // Shot 0 is the settle phase of the new layout.
-      const std::string at = Cat(label, " S", shot);
-      bool user_shot = false;
-      const std::vector<BallFields> before = game_.Balls();
-      if (shot > 0) {
-        if (shot > kMaxShots) return Fail(sum, Cat(label, " has no result after ", kMaxShots, " shots"));
-        if (game_.UserTurn()) {
-          user_shot = true;
-          if (!UserShot(at, user_team, plan.style))
-            return Fail(sum, Cat(at, ": the user's release shot nothing"));
-        } else if (game_.ComputerAimShown()) {
-          Add(Cat(at, " turn computer team ", game_.TeamToShoot(), " ball ", game_.SelectedBall(), " press ",
-                  Point2(game_.PressPoint()), " aim ", Point2(game_.AimPoint())));
-          AddPicture(Cat(at, " aim-computer"));
-          game_.Fire(GameTimer::Analyz);
-        } else {
-          return Fail(sum, Cat(at, ": the table rests, yet nobody has the turn"));
-        }
+    const auto at = [&label](int shot) { return Cat(label, " S", shot); };
+    std::vector<BallFields> before = game_.Balls(), last = before;  // before the shot; after the last tick
+    bool user_shot = false;
+    testing_support::LevelPlay play;
+    play.MaxShots = kMaxShots;
+    play.MaxTicksPerShot = kMaxTicksPerShot;
+    play.UserShot = [&](int shot) {
+      user_shot = true;
+      before = game_.Balls();
+      return UserShot(at(shot), user_team, plan.style);
+    };
+    play.ComputerShot = [&](int shot) {
+      user_shot = false;
+      before = game_.Balls();
+      Add(Cat(at(shot), " turn computer team ", game_.TeamToShoot(), " ball ", game_.SelectedBall(),
+              " press ", Point2(game_.PressPoint()), " aim ", Point2(game_.AimPoint())));
+      AddPicture(Cat(at(shot), " aim-computer"));
+    };
+    play.AfterTick = [&](int shot, int tick, int fell) {
+      const std::vector<BallFields> balls = game_.Balls();
+      const std::string t = Cat(at(shot), " T", tick);
+      Add(Cat(t, " n", balls.size(), " balls ", HashBalls(balls)));
+      if (fell > 0) {
+        Add(Cat(t, " capture of", Fallen(last, balls), " timers", game_.TimersOn(), " balls",
+                BallsInFull(balls)));
+        AddPicture(Cat(t, " capture"));
       }
-      if (!Roll(at)) return Fail(sum, Cat(at, " never comes to rest"));
+      last = balls;
+    };
+    play.InHoleFired = [&](int shot, int tick) {
+      const std::string line =
+          tick > 0 ? Cat(at(shot), " T", tick, " in-hole-timer") : Cat(at(shot), " in-hole-timer at rest");
+      Add(line);
+      AddPicture(line);
+    };
+    play.AtRest = [&](int shot) {
       const std::vector<BallFields> after = game_.Balls();
-      Add(Cat(at, " rest timers", game_.TimersOn()));
-      AddPicture(Cat(at, " rest"));
-      Add(Cat(at, " balls-at-rest", BallsInFull(after)));
-      Add(Cat(at, " sounds", Words(game_.TakeSounds())));
+      Add(Cat(at(shot), " rest timers", game_.TimersOn()));
+      AddPicture(Cat(at(shot), " rest"));
+      Add(Cat(at(shot), " balls-at-rest", BallsInFull(after)));
+      Add(Cat(at(shot), " sounds", Words(game_.TakeSounds())));
       if (shot > 0) {
         const int32_t shooter = user_shot ? user_team : 1 - user_team;
         const int own = CountTeam(before, shooter) - CountTeam(after, shooter);
@@ -512,46 +524,14 @@ class Player {
                 game_.TimersOn()));
         Add(Cat(label, " end ", Name(sum.result), " user-team ", user_team, " user ", Describe(sum.user),
                 " computer ", Describe(sum.computer)));
-        return sum;
       }
-      // The table rests: a pending in-hole removal comes before anyone shoots (the computer waits
-      // three times as long, and no user is quicker).
-      if (in_hole_ticks_ > 0 && game_.Enabled(GameTimer::InHole)) {
-        game_.Fire(GameTimer::InHole);
-        Add(Cat(at, " in-hole-timer at rest"));
-        AddPicture(Cat(at, " in-hole-timer at rest"));
-      }
-      in_hole_ticks_ = 0;
-    }
+    };
+    const testing_support::PlayEnd end = testing_support::PlayToResult(game_.State(), play);
+    if (end != testing_support::PlayEnd::Result) failure_ = Cat(label, ": ", testing_support::Describe(end));
+    return sum;
   }
 
-  // Fires DrawTimer until it stops, with InHoleTimer 20 ticks after its latest (re)start; false when
-  // the balls do not come to rest.
-  bool Roll(const std::string& at) {
-    std::vector<BallFields> before = game_.Balls();
-    size_t count = before.size();
-    for (int tick = 1; game_.Enabled(GameTimer::Draw); ++tick) {
-      if (tick > kMaxTicksPerShot) return false;
-      game_.Fire(GameTimer::Draw);
-      const std::vector<BallFields> balls = game_.Balls();
-      const std::string t = Cat(at, " T", tick);
-      Add(Cat(t, " n", balls.size(), " balls ", HashBalls(balls)));
-      if (balls.size() < count) {
-        Add(Cat(t, " capture of", Fallen(before, balls), " timers", game_.TimersOn(), " balls",
-                BallsInFull(balls)));
-        AddPicture(Cat(t, " capture"));
-        in_hole_ticks_ = kInHoleTicks;  // every capture restarts InHoleTimer
-      } else if (in_hole_ticks_ > 0 && --in_hole_ticks_ == 0 && game_.Enabled(GameTimer::InHole)) {
-        game_.Fire(GameTimer::InHole);
-        Add(Cat(t, " in-hole-timer"));
-        AddPicture(Cat(t, " in-hole-timer"));
-      }
-      count = balls.size();
-      before = balls;
-    }
-    return true;
-  }
-
+ private:
   // Presses on the chosen ball, drags away from the point it is sent to, and releases; false when
   // the release shot nothing.
   bool UserShot(const std::string& at, int32_t team, Style style) {
@@ -576,15 +556,9 @@ class Player {
   void AddPicture(const std::string& label) {
     if (pictures_) pictures_->push_back(Cat(label, " ", HashPixels(game_.DisplayPixels())));
   }
-  LevelSummary Fail(const LevelSummary& sum, const std::string& why) {
-    failure_ = why;
-    return sum;
-  }
-
   GameDriver& game_;
   std::vector<std::string>& record_;
   std::vector<std::string>* pictures_;
-  int in_hole_ticks_ = 0;  // ticks until InHoleTimer is due, 0 when none is pending
   std::string failure_;
 };
 

@@ -16,6 +16,7 @@
 #include "table/table_objects.h"
 #include "table/zones.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/level_driver.h"
 
 namespace {
 
@@ -71,51 +72,38 @@ uint64_t Fingerprint(const GameState& s) {
   return h;
 }
 
-// Fires a timer's event as the window would.
-using FireFn = std::function<void(GameTimer)>;
-
-PlayResult PlayLevel(GameState& s, const FireFn& fire, int level,
-                     const std::function<void(const char*)>& snapshot = {}) {
+// Lays out the level and plays it to its result through the headless driver, the scripted user
+// against the computer.
+PlayResult PlayLevel(GameState& s, int level, const std::function<void(const char*)>& snapshot = {}) {
   PlayResult r;
-  const TWindow& w = *s.Window;
   StartLevel(s, level);
   const int start_balls = s.Table.BallCount;
-  bool settled = false;
   ShotRecord shot;
-  bool rolling = false;
-  for (int step = 0; step < 400000 && !s.Controls.StatImageVisible; ++step) {
-    if (w.TimerEnabled(GameTimer::Draw)) {
-      const int32_t left[2] = {s.BallsLeft[0], s.BallsLeft[1]};
-      fire(GameTimer::Draw);
-      r.table_per_tick.push_back(Fingerprint(s));
-      for (int t = 0; t < 2; ++t) shot.fell[t] += left[t] - s.BallsLeft[t];
-      if (snapshot && (left[0] != s.BallsLeft[0] || left[1] != s.BallsLeft[1])) snapshot("capture");
-      if (w.TimerEnabled(GameTimer::InHole) && step % 20 == 0) fire(GameTimer::InHole);
-      continue;
-    }
-    if (rolling) {
-      r.shots.push_back(shot);
-      rolling = false;
-    }
-    if (!settled) {
-      settled = true;
-      if (snapshot) snapshot("settled");
-    }
-    if (w.TimerEnabled(GameTimer::InHole)) fire(GameTimer::InHole);
+  int32_t left[2] = {};
+  testing_support::LevelPlay play;
+  play.MaxShots = 4000;
+  play.UserShot = [&](int) {
     shot = ShotRecord{};
-    if (w.TimerEnabled(GameTimer::Analyz)) {
-      shot.shooter = s.Table.Balls[s.SelectedBall].Team;
-      fire(GameTimer::Analyz);
-    } else if (s.Controls.AreaImageEnabled) {
-      UserShot(s, r.shots.empty() ? snapshot : std::function<void(const char*)>());
-      shot.shooter = s.TeamToShoot;
-    } else {
-      ADD_FAILURE() << "nobody can move at step " << step;
-      break;
-    }
-    rolling = true;
-  }
-  if (rolling) r.shots.push_back(shot);
+    UserShot(s, r.shots.empty() ? snapshot : std::function<void(const char*)>());
+    shot.shooter = s.TeamToShoot;
+    return !::testing::Test::HasFatalFailure();
+  };
+  play.ComputerShot = [&](int) {
+    shot = ShotRecord{};
+    shot.shooter = s.Table.Balls[s.SelectedBall].Team;
+  };
+  play.AfterTick = [&](int, int, int fell) {
+    r.table_per_tick.push_back(Fingerprint(s));
+    for (int t = 0; t < 2; ++t) shot.fell[t] += left[t] - s.BallsLeft[t], left[t] = s.BallsLeft[t];
+    if (snapshot && fell > 0) snapshot("capture");
+  };
+  play.AtRest = [&](int n) {
+    if (n > 0) r.shots.push_back(shot);
+    if (n == 0 && snapshot) snapshot("settled");
+  };
+  left[0] = s.BallsLeft[0], left[1] = s.BallsLeft[1];
+  const testing_support::PlayEnd end = testing_support::PlayToResult(s, play);
+  EXPECT_EQ(end, testing_support::PlayEnd::Result) << testing_support::Describe(end);
   r.captured = start_balls - s.Table.BallCount;
   return r;
 }
@@ -125,12 +113,10 @@ TEST(LevelPlay, a_whole_level_ends_with_statistics_that_match_what_fell) {
   auto s = MakeTable();
   LoadBuiltinPictures(s->View, *s);
   s->Random.Seed(20261212);
-  const PlayResult r = PlayLevel(
-      *s, [&](GameTimer t) { testing_support::FireTimer(*s, t); }, 0,
-      [&](const char* moment) {
-        static std::set<std::string> saved;
-        if (saved.insert(moment).second) SavePicture(s->View.AreaImage, std::string("level_play_") + moment);
-      });
+  const PlayResult r = PlayLevel(*s, 0, [&](const char* moment) {
+    static std::set<std::string> saved;
+    if (saved.insert(moment).second) SavePicture(s->View.AreaImage, std::string("level_play_") + moment);
+  });
   ASSERT_TRUE(s->Controls.StatImageVisible) << "the level did not end";
   ASSERT_FALSE(r.shots.empty());
 
@@ -164,8 +150,7 @@ TEST(LevelPlay, same_seed_and_same_drags_give_the_same_table_at_every_tick) {
     auto s = MakeTable();
     InstallTestZone(*s, 0);
     s->Random.Seed(99);
-    run = PlayLevel(
-        *s, [&](GameTimer t) { testing_support::FireTimer(*s, t); }, 1);
+    run = PlayLevel(*s, 1);
   }
   ASSERT_GT(runs[0].table_per_tick.size(), 100u);
   ASSERT_EQ(runs[0].table_per_tick.size(), runs[1].table_per_tick.size());
@@ -174,23 +159,8 @@ TEST(LevelPlay, same_seed_and_same_drags_give_the_same_table_at_every_tick) {
   }
 }
 
-// A window with no pictures at all: it only records the sounds asked for and keeps timer flags.
-class SoundsOnlyWindow : public TNullWindow {
- public:
-  bool PlayWave(const char* name) override {
-    played.emplace_back(name);
-    return true;
-  }
-  void StartTimer(GameTimer t) override { on[int(t)] = true; }
-  void StopTimer(GameTimer t) override { on[int(t)] = false; }
-  bool TimerEnabled(GameTimer t) const override { return on[int(t)]; }
-
-  std::vector<std::string> played;
-  bool on[kGameTimerCount] = {};
-};
-
-// The built-in zone in a game with that window, seeded.
-void StartHeadless(GameState& s, SoundsOnlyWindow& window, uint32_t seed) {
+// The built-in zone in a game behind a window that draws nothing, seeded.
+void StartHeadless(GameState& s, testing_support::HeadlessWindow& window, uint32_t seed) {
   s.Window = &window;
   InitGame(s);
   MakeBuiltinZone(s.Zones[0]);
@@ -200,34 +170,16 @@ void StartHeadless(GameState& s, SoundsOnlyWindow& window, uint32_t seed) {
   s.Random.Seed(seed);
 }
 
-PlayResult PlayHeadless(GameState& s, SoundsOnlyWindow& window, int level) {
-  return PlayLevel(
-      s,
-      [&](GameTimer t) {
-        switch (t) {
-          case GameTimer::Draw:
-            DrawTimerTimer(s);
-            break;
-          case GameTimer::Analyz:
-            AnalyzTimerTimer(s);
-            break;
-          default:
-            window.StopTimer(t);  // in-hole pictures: nothing to remove
-        }
-      },
-      level);
-}
-
 TEST(LevelPlay, a_whole_level_plays_headless_with_no_pictures) {
-  SoundsOnlyWindow window;
+  testing_support::HeadlessWindow window;
   GameState s;
   StartHeadless(s, window, 4242);
-  const PlayResult r = PlayHeadless(s, window, 0);
+  const PlayResult r = PlayLevel(s, 0);
   EXPECT_TRUE(s.Controls.StatImageVisible) << "the level reached its result";
   EXPECT_TRUE(s.BallsLeft[s.HumanTeam] == 0 || s.BallsLeft[s.ComputerTeam] == 0);
   EXPECT_GT(r.captured, 0);
-  ASSERT_FALSE(window.played.empty());
-  EXPECT_EQ(window.played.front(), "SND_STRIKE");
+  ASSERT_FALSE(window.Played.empty());
+  EXPECT_EQ(window.Played.front(), "SND_STRIKE");
 }
 
 // The computer's planner against the scripted user, on each difficulty and on the levels with the
@@ -236,11 +188,11 @@ TEST(LevelPlay, the_computer_plays_whole_levels_to_their_result_on_every_difficu
   for (int difficulty = 0; difficulty < 3; ++difficulty) {
     for (int level = 0; level < kLevelsPerZone; ++level) {
       SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", level " + std::to_string(level));
-      SoundsOnlyWindow window;
+      testing_support::HeadlessWindow window;
       auto s = std::make_unique<GameState>();
       StartHeadless(*s, window, 77u + uint32_t(3 * difficulty + level));
       s->Difficulty = difficulty;
-      const PlayResult r = PlayHeadless(*s, window, level);
+      const PlayResult r = PlayLevel(*s, level);
       EXPECT_TRUE(s->Controls.StatImageVisible) << "the level reached its result";
       EXPECT_TRUE(s->BallsLeft[s->HumanTeam] == 0 || s->BallsLeft[s->ComputerTeam] == 0);
       int computer_shots = 0;

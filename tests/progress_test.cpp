@@ -6,6 +6,7 @@
 
 #include "match/game_setup.h"
 #include "match/result_screen.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -99,10 +100,7 @@ TEST(Progress, a_win_moves_on_and_unlocks_only_at_the_highest_unlocked_level) {
       {"level 16 with 17 unlocked", 17, 16, 17, 17, true, kWon},
   };
   for (const Case& c : cases) {
-    struct OutcomeWindow : TNullWindow {
-      int outcome = -1;
-      void DrawResult(const GameState&, int o) override { outcome = o; }
-    } window;
+    testing_support::HeadlessWindow window;
     GameState s;
     s.Window = &window;
     s.Random.Seed(11);
@@ -112,7 +110,7 @@ TEST(Progress, a_win_moves_on_and_unlocks_only_at_the_highest_unlocked_level) {
     EXPECT_EQ(s.CurLevel, c.want_cur_level) << c.name;
     EXPECT_EQ(HighestUnlockedLevel(s.Progress, 1), c.want_unlocked) << c.name;
     EXPECT_EQ(s.Controls.StatImageEnabled, c.want_click) << c.name;
-    EXPECT_EQ(window.outcome, c.want_outcome) << c.name;
+    EXPECT_EQ(window.Outcome, c.want_outcome) << c.name;
   }
 }
 

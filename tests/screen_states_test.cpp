@@ -14,7 +14,6 @@
 
 namespace {
 
-using testing_support::FireTimer;
 using testing_support::TestGame;
 
 constexpr int kLevelButtonX = 187, kLevelButtonY = 37;  // inside level 0's button

@@ -87,7 +87,7 @@ TEST(SettlePhase, first_rest_makes_the_holes_live_and_gives_the_user_the_first_s
   auto s = LevelTable();
   StartLevel(*s, 0);
   int ticks = 0;
-  while (s->Timer(GameTimer::Draw) && ticks++ < 5000) testing_support::FireTimer(*s, GameTimer::Draw);
+  while (s->Timer(GameTimer::Draw) && ticks++ < 5000) FireTimer(*s, GameTimer::Draw);
   ASSERT_FALSE(s->Timer(GameTimer::Draw));
   EXPECT_FALSE(s->SettlePhase);
   EXPECT_EQ(s->Table.HoleCount, 2);

@@ -32,8 +32,8 @@ void TView::RedrawLevelMenu(const GameState& state) {
   }
 }
 
-void BlinkTimerTimer(TView& view, const GameState& state) {
+void TView::BlinkLevelButton(const GameState& state) {
   const HPos& b = state.LevelButtons[state.CurLevel];
-  view.MenuBtnImages.Draw(view.MenuImage, view.BlinkPhase, b.x, b.y);
-  view.BlinkPhase = view.BlinkPhase == 0 ? kHighlightedButton : kUnlockedButton;
+  MenuBtnImages.Draw(MenuImage, BlinkPhase, b.x, b.y);
+  BlinkPhase = BlinkPhase == 0 ? kHighlightedButton : kUnlockedButton;
 }

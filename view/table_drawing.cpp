@@ -42,12 +42,10 @@ void TView::InstallZone(int z) {
   InHoleImages.Add(*zone.InHolePicture[1]);
 }
 
-void InHoleTimerTimer(TView& view, const GameState& state) {
-  const Table& t = state.Table;
+void TView::RemoveInHolePictures(const Table& t) {
   for (int k = 0; k < t.HoleCount; ++k) {
     const IntRect& r = t.Holes[k].SpriteRect;
-    view.AreaImage.CopyRect(view.BackImage, r.left, r.top, r.right, r.bottom);
+    AreaImage.CopyRect(BackImage, r.left, r.top, r.right, r.bottom);
   }
-  view.DrawBalls(t);
-  view.StopTimer(GameTimer::InHole);
+  DrawBalls(t);
 }

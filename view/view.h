@@ -67,11 +67,13 @@ class TView : public TWindow {
   void EraseBalls(const Table& table) override;
   void DrawBalls(const Table& table) override;
   void ShowCapture(const Ball& fallen, const RoundObject& hole) override;
+  void RemoveInHolePictures(const Table& table) override;
   void DrawSelectionMark(const GameState& state) override;
   void EraseSelectionMark(const GameState& state) override;
   void DrawAimLine(const GameState& state) override;
   void EraseAimLine() override;
   void DrawResult(const GameState& state, int outcome) override;
+  void BlinkLevelButton(const GameState& state) override;
 
   void EraseBall(const Ball& ball);
   void DrawBall(const Ball& ball);
@@ -80,12 +82,6 @@ class TView : public TWindow {
 // The aim line's steps from the mouse point to the ball's centre for a drag of that length along its
 // major axis: one step is 3 pixels.
 float AimSteps(float drag);
-
-// InHoleTimer's event: restores every hole's square, draws the balls again and stops the timer.
-void InHoleTimerTimer(TView& view, const GameState& state);
-
-// BlinkTimer's event: the current level's button shows its other picture.
-void BlinkTimerTimer(TView& view, const GameState& state);
 
 // Start-up: decodes every built-in picture into the stores (raises when one is missing or damaged),
 // fills the level buttons' image list, and gives zone 0 its built-in pictures.

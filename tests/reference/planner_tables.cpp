@@ -16,6 +16,8 @@
 #include "table/table_objects.h"
 #include "table/zones.h"
 #include "tests/reference/shot_choice.h"
+#include "tests/support/level_driver.h"
+#include "tests/support/windows.h"
 
 namespace planner_tables {
 
@@ -32,19 +34,13 @@ constexpr int kMaxShotsPerLevel = 400;
 constexpr int kMinUserDrag = 30;
 constexpr int kUserDragSpread = 131;
 
-bool AnyBallMoves(const Table& t) {
-  for (int i = 0; i < t.BallCount; ++i) {
-    if (t.Balls[i].VX != 0 || t.Balls[i].VY != 0) return true;
-  }
-  return false;
-}
-
 // Keeps a copy of the watched state each time the simulation stops: that moment, once NextTurn has
 // set AimError, is what the planner sees.
-class RestRecorder : public TNullWindow {
+class RestRecorder : public testing_support::HeadlessWindow {
  public:
   explicit RestRecorder(GameState& watched) : watched_(watched) {}
   void StopTimer(GameTimer timer) override {
+    testing_support::HeadlessWindow::StopTimer(timer);
     if (timer != GameTimer::Draw) return;
     if (!atRest_) atRest_ = std::make_unique<GameState>();
     *atRest_ = watched_;
@@ -64,20 +60,28 @@ class RestRecorder : public TNullWindow {
   bool fresh_ = false;
 };
 
-// DrawTimer ticks until the table rests, as the window's timer would run them.
-void RunUntilRest(GameState& s) {
-  for (int tick = 0; tick < kMaxTicksPerShot; ++tick) {
-    DrawTimerTimer(s);
-    if (!AnyBallMoves(s.Table)) return;
-  }
-  throw platform::Exception("the table never came to rest");
+// What the tables' games may take: a level that does not come to rest or to an end within these
+// is a fault of the game.
+testing_support::LevelPlay Limits() {
+  testing_support::LevelPlay play;
+  play.MaxShots = kMaxShotsPerLevel;
+  play.MaxTicksPerShot = kMaxTicksPerShot;
+  return play;
 }
 
+// Lays the level out from the seed and lets it settle, behind the window given or a headless one.
 void StartAndSettle(GameState& s, int level, uint32_t seed) {
+  testing_support::HeadlessWindow headless;
+  TWindow* const window = s.Window;
+  if (window == &NullWindow) s.Window = &headless;
   s.Random.Seed(seed);
   s.DuelNext = false;
   StartLevel(s, level);
-  RunUntilRest(s);
+  testing_support::LevelPlay settle = Limits();
+  settle.MayShoot = [] { return false; };
+  const testing_support::PlayEnd end = testing_support::PlayToResult(s, settle);
+  s.Window = window;
+  if (end == testing_support::PlayEnd::NoRest) throw platform::Exception("the table never came to rest");
   if (s.SettlePhase) throw platform::Exception("the level did not settle");
 }
 
@@ -378,18 +382,19 @@ void PlayLevel(const GameState& game, int level, int difficulty, uint32_t seed, 
   StartAndSettle(*s, level, seed);
   std::mt19937 script(seed);
   int plans = 0;
-  for (int shot = 0; shot < kMaxShotsPerLevel && plans < maxPlans; ++shot) {
-    if (s->Controls.StatImageVisible) break;  // the level is over
-    if (s->Controls.AreaImageEnabled) {
-      ScriptedUserShot(*s, script);
-    } else {
-      AnalyzTimerTimer(*s);
-    }
+  testing_support::LevelPlay play = Limits();
+  play.MayShoot = [&] { return plans < maxPlans; };
+  play.UserShot = [&](int) {
+    ScriptedUserShot(*s, script);
     recorder.TakeRest();
-    RunUntilRest(*s);
+    return true;
+  };
+  play.ComputerShot = [&](int) { recorder.TakeRest(); };
+  play.AtRest = [&](int shot) {
+    if (shot == 0) return;  // settled already
     std::unique_ptr<GameState> rest = recorder.TakeRest();
     if (!rest) throw platform::Exception("the shot never stopped the simulation");
-    if (s->Controls.StatImageVisible || s->Controls.AreaImageEnabled) continue;
+    if (s->Controls.StatImageVisible || s->Controls.AreaImageEnabled) return;
     // The computer has planned: what it saw is the table at rest with its AimError.
     rest->AimError = s->AimError;
     rest->TeamToShoot = s->TeamToShoot;
@@ -403,8 +408,11 @@ void PlayLevel(const GameState& game, int level, int difficulty, uint32_t seed, 
     }
     onPlan(*rest);
     ++plans;
-  }
+  };
+  const testing_support::PlayEnd end = testing_support::PlayToResult(*s, play);
   s->Window = &NullWindow;
+  if (end == testing_support::PlayEnd::NoRest) throw platform::Exception("the table never came to rest");
+  if (end == testing_support::PlayEnd::NobodyShoots) throw platform::Exception("nobody has the turn");
 }
 
 std::vector<PlanTable> RealisticTables(const GameState& game, int playPlansPerLevel) {

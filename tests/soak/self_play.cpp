@@ -22,20 +22,10 @@
 #include "opponent/plan.h"
 #include "table/zones.h"
 #include "tests/reference/planner_tables.h"
+#include "tests/support/level_driver.h"
+#include "tests/support/windows.h"
 
 namespace {
-
-// The window of a headless run: timers keep their flags; the result's outcome is noted.
-class SoakWindow : public TNullWindow {
- public:
-  void StartTimer(GameTimer t) override { on[int(t)] = true; }
-  void StopTimer(GameTimer t) override { on[int(t)] = false; }
-  bool TimerEnabled(GameTimer t) const override { return on[int(t)]; }
-  void DrawResult(const GameState&, int o) override { outcome = o; }
-
-  bool on[kGameTimerCount] = {};
-  int outcome = -1;
-};
 
 constexpr int kDifficulties = planner_tables::kDifficultyCount;
 
@@ -44,6 +34,10 @@ constexpr int kDifficulties = planner_tables::kDifficultyCount;
 constexpr int kPlanKinds = 4;
 constexpr int kNoPot = 3;
 constexpr const char* kPlanNames[kPlanKinds] = {"pass 0", "pass 1", "pass 2", "attack or fallback"};
+
+// A level that has no result after this many shots is left; a shot that rolls this long is a fault.
+constexpr int kMaxShotsPerLevel = 601;
+constexpr int kMaxTicksPerShot = 20001;
 
 struct Soak {
   long shots = 0, ticks = 0, levels = 0, breaks = 0;
@@ -122,67 +116,44 @@ int PlanKind(const GameState& s, Soak& soak) {
   return pot ? again.ChainDepth - 1 : kNoPot;
 }
 
-// Runs ticks until the table rests, as DrawTimer would, checking after every tick; returns the
-// balls of each team that fell.
-void RollOut(GameState& s, SoakWindow& w, Soak& soak, int32_t fell[2]) {
-  for (int guard = 0; w.on[int(GameTimer::Draw)]; ++guard) {
-    if (guard > 20000) {
-      soak.Break("a shot never came to rest");
-      w.on[int(GameTimer::Draw)] = false;
-      return;
-    }
-    TTickReport report;
-    AdvanceTable(s.Table, report);
-    for (int i = 0; i < report.CaptureCount; ++i) {
-      ApplyCapture(s, report.Captures[i]);
-      if (!s.SettlePhase) fell[report.Captures[i].Fallen.Team] += 1;
-    }
-    if (s.SettlePhase && report.CaptureCount > 0) soak.Break("a ball fell while the level settled");
-    ShotFinished(s);
+// Plays the level that StartLevel laid out to its result (a draw's duel included), checking after
+// every tick; false when the shot limit cut it short.
+bool PlayLevel(GameState& s, const testing_support::HeadlessWindow& w, Soak& soak, long max_shots,
+               int level) {
+  TMatchStats before;
+  Team shooter = 0;
+  int plan = -1;  // on the computer's shots, how its plan found the shot
+  bool depth_one = false;
+  int32_t fell[2] = {};
+  testing_support::LevelPlay play;
+  play.MaxShots = kMaxShotsPerLevel;
+  play.MaxTicksPerShot = kMaxTicksPerShot;
+  play.MayShoot = [&] { return soak.shots < max_shots; };
+  play.UserShot = [&](int) {
+    before = s.MatchStats;
+    plan = -1;
+    UserShot(s, s.FirstShot ? Team(s.Random.Next() % 2) : s.HumanTeam);
+    shooter = s.TeamToShoot;  // after the opening shot has chosen the user's side
+    ++soak.shots;
+    return true;
+  };
+  play.ComputerShot = [&](int) {
+    before = s.MatchStats;
+    plan = PlanKind(s, soak);
+    depth_one = s.ChainDepth == 1;
+    shooter = s.TeamToShoot;
+    ++soak.shots;
+  };
+  play.AfterTick = [&](int shot, int, int fallen) {
+    if (shot == 0 && fallen > 0) soak.Break("a ball fell while the level settled");
     ++soak.ticks;
     CheckTable(s, soak, "after a tick");
-  }
-}
-
-// Plays the level that StartLevel laid out to its result (a draw's duel included); false when the
-// shot limit cut it short.
-bool PlayLevel(GameState& s, SoakWindow& w, Soak& soak, long max_shots, int level) {
-  int32_t none[2] = {};
-  RollOut(s, w, soak, none);  // the settle phase
-  for (int in_level = 0; soak.shots < max_shots; ++in_level) {
-    if (s.Controls.StatImageVisible) {
-      const int o = w.outcome;
-      const bool human_out = s.BallsLeft[s.HumanTeam] == 0, computer_out = s.BallsLeft[s.ComputerTeam] == 0;
-      const int want = human_out && computer_out ? kDraw : human_out ? kLost : computer_out ? kWon : -1;
-      const bool won = o == kWon || o == kZoneComplete || o == kLastLevelWon;
-      if (!(want == kWon ? won : o == want)) soak.Break("level " + std::to_string(level) + " ended wrongly");
-      if (o == kDraw && !s.DuelNext) soak.Break("a draw did not lead to its duel");
-      ++soak.levels;
-      soak.outcomes[o] += 1;
-      if (o != kDraw) return true;
-      StatImageMouseDown(s);  // the duel
-      if (s.Table.BallCount != 4) soak.Break("the duel does not have two balls a side");
-      RollOut(s, w, soak, none);
-      continue;
-    }
-    if (in_level > 600) return false;  // a level that will not end: leave it
-    const TMatchStats before = s.MatchStats;
-    int plan = -1;  // on the computer's shots, how its plan found the shot
-    bool depth_one = false;
-    if (s.Controls.AreaImageEnabled) {
-      UserShot(s, s.FirstShot ? Team(s.Random.Next() % 2) : s.HumanTeam);
-    } else if (w.on[int(GameTimer::Analyz)]) {
-      plan = PlanKind(s, soak);
-      depth_one = s.ChainDepth == 1;
-      AnalyzTimerTimer(s);
-    } else {
-      soak.Break("nobody can shoot");
-      return false;
-    }
-    ++soak.shots;
-    const Team shooter = s.TeamToShoot;  // after the opening shot has chosen the user's side
-    int32_t fell[2] = {};
-    RollOut(s, w, soak, fell);
+  };
+  int32_t left[2] = {};
+  play.AtRest = [&](int shot) {
+    // Each side's balls that fell in the shot, against the statistics.
+    for (int t = 0; t < 2; ++t) fell[t] = left[t] - s.BallsLeft[t], left[t] = s.BallsLeft[t];
+    if (shot == 0) return;
     if (plan >= 0) {
       const int d = DifficultyIndex(s.Difficulty);
       const bool user_ball = fell[s.HumanTeam] > 0;
@@ -191,7 +162,6 @@ bool PlayLevel(GameState& s, SoakWindow& w, Soak& soak, long max_shots, int leve
       soak.depth_one[d] += depth_one;
       soak.depth_one_sank[d] += depth_one && user_ball;
     }
-    // The statistics against the captures seen in this shot.
     const TMatchStats& m = s.MatchStats;
     const Team other = 1 - shooter;
     const bool ok = m.Strikes[shooter] == before.Strikes[shooter] + 1 &&
@@ -201,8 +171,27 @@ bool PlayLevel(GameState& s, SoakWindow& w, Soak& soak, long max_shots, int leve
                     m.Doubles[shooter] == before.Doubles[shooter] + (fell[other] == 2 ? 1 : 0) &&
                     m.Triples[shooter] == before.Triples[shooter] + (fell[other] >= 3 ? 1 : 0);
     if (!ok) soak.Break("statistics disagree with the captures of a shot on level " + std::to_string(level));
+  };
+  for (;;) {
+    left[0] = s.BallsLeft[0], left[1] = s.BallsLeft[1];
+    const testing_support::PlayEnd end = testing_support::PlayToResult(s, play);
+    if (end != testing_support::PlayEnd::Result) {
+      if (end != testing_support::PlayEnd::Stopped && end != testing_support::PlayEnd::ShotLimit)
+        soak.Break(std::string("level ") + std::to_string(level) + ": " + testing_support::Describe(end));
+      return false;
+    }
+    const int o = w.Outcome;
+    const bool human_out = s.BallsLeft[s.HumanTeam] == 0, computer_out = s.BallsLeft[s.ComputerTeam] == 0;
+    const int want = human_out && computer_out ? kDraw : human_out ? kLost : computer_out ? kWon : -1;
+    const bool won = o == kWon || o == kZoneComplete || o == kLastLevelWon;
+    if (!(want == kWon ? won : o == want)) soak.Break("level " + std::to_string(level) + " ended wrongly");
+    if (o == kDraw && !s.DuelNext) soak.Break("a draw did not lead to its duel");
+    ++soak.levels;
+    soak.outcomes[o] += 1;
+    if (o != kDraw) return true;
+    StatImageMouseDown(s);  // the duel
+    if (s.Table.BallCount != 4) soak.Break("the duel does not have two balls a side");
   }
-  return false;
 }
 
 }  // namespace
@@ -214,7 +203,7 @@ int main(int argc, char** argv) {
   }
   const long max_shots = std::atol(argv[1]);
   const uint32_t seed = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 1;
-  SoakWindow window;
+  testing_support::HeadlessWindow window;
   GameState s;
   s.Window = &window;
   s.Random.Seed(seed);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QImage>
 
-#include "match/turn_flow.h"
 #include "table/table_objects.h"
 
 namespace testing_support {
@@ -29,41 +28,6 @@ Picture DiscMask() {
 platform::Color BackgroundAt(int x, int y) {
   return platform::RGB(uint32_t(x) & 255, uint32_t(y) & 255,
                        100 + (uint32_t(x) >> 8) + 4 * (uint32_t(y) >> 8));
-}
-
-bool RecordingWindow::PlayWave(const char* name) {
-  if (!SoundAvailable) return false;
-  Played.emplace_back(name);
-  return true;
-}
-
-bool RecordingWindow::SetMusic(bool pause) {
-  Music.emplace_back(pause ? "pause" : "resume");
-  return MusicAvailable;
-}
-
-void RecordingWindow::StartTimer(GameTimer t) {
-  if (!enabled_[int(t)]) ++TimerStarts[int(t)];
-  enabled_[int(t)] = true;
-}
-
-void RecordingWindow::StopTimer(GameTimer t) { enabled_[int(t)] = false; }
-
-void FireTimer(TestGame& s, GameTimer t) {
-  switch (t) {
-    case GameTimer::Draw:
-      DrawTimerTimer(s);
-      break;
-    case GameTimer::Analyz:
-      AnalyzTimerTimer(s);
-      break;
-    case GameTimer::InHole:
-      InHoleTimerTimer(s.View, s);
-      break;
-    case GameTimer::Blink:
-      BlinkTimerTimer(s.View, s);
-      break;
-  }
 }
 
 std::unique_ptr<TestGame> MakeTable() {

@@ -6,33 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "match/timer_events.h"
 #include "state/game_state.h"
 #include "tests/support/table_fixture.h"
+#include "tests/support/windows.h"
 #include "view/view.h"
 
 namespace testing_support {
 
-// The window as a test sees it: the real pictures of the view, sounds and music recorded instead of
-// played, timers that only keep their flags (the test fires them), pending events counted.
-class RecordingWindow : public TView {
- public:
-  bool PlayWave(const char* name) override;
-  bool SetMusic(bool pause) override;
-  void StartTimer(GameTimer t) override;
-  void StopTimer(GameTimer t) override;
-  bool TimerEnabled(GameTimer t) const override { return enabled_[int(t)]; }
-  void ProcessPendingEvents() override { ++PendingEventCalls; }
-
-  std::vector<std::string> Played;        // every wave asked for that started, in order
-  std::vector<std::string> Music;         // "pause" / "resume", in order
-  bool SoundAvailable = true;             // false: every wave is refused, as with no sound device
-  bool MusicAvailable = true;             // false: the music refuses to play
-  int TimerStarts[kGameTimerCount] = {};  // starts of a stopped timer, by timer
-  int PendingEventCalls = 0;
-
- private:
-  bool enabled_[kGameTimerCount] = {};
-};
+// The window as a test sees it: the real pictures of the view behind the fake window's recording
+// (tests/support/windows.h); the test fires the timers (FireTimer, match/timer_events.h).
+using RecordingWindow = FakeWindow<TView>;
 
 // A game state wired to its recording window.
 struct TestGame : GameState {
@@ -43,9 +27,6 @@ struct TestGame : GameState {
   RecordingWindow View;
   bool Timer(GameTimer t) const { return View.TimerEnabled(t); }
 };
-
-// Runs a timer's event as the window would when it fires.
-void FireTimer(TestGame& s, GameTimer t);
 
 // Sprite colours of the test pictures.
 constexpr platform::Color kBallColor[2] = {platform::RGB(10, 200, 30), platform::RGB(220, 20, 40)};

@@ -1,0 +1,53 @@
+// The fake windows of every headless game: sounds and music recorded instead of played, timers that
+// only keep their flags (whoever drives the game fires them), pending events counted and the last
+// outcome shown noted. The same recording sits on two picture sides: none at all (HeadlessWindow,
+// for play at full speed) or the view's real pictures (RecordingWindow, in fixtures.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/window.h"
+
+namespace testing_support {
+
+template <class PictureSide>
+class FakeWindow : public PictureSide {
+ public:
+  bool PlayWave(const char* name) override {
+    if (!SoundAvailable) return false;
+    Played.emplace_back(name);
+    return true;
+  }
+  bool SetMusic(bool pause) override {
+    Music.emplace_back(pause ? "pause" : "resume");
+    return MusicAvailable;
+  }
+  void StartTimer(GameTimer t) override {
+    if (!enabled_[int(t)]) ++TimerStarts[int(t)];
+    enabled_[int(t)] = true;
+  }
+  void StopTimer(GameTimer t) override { enabled_[int(t)] = false; }
+  bool TimerEnabled(GameTimer t) const override { return enabled_[int(t)]; }
+  void ProcessPendingEvents() override { ++PendingEventCalls; }
+  void DrawResult(const GameState& state, int outcome) override {
+    Outcome = outcome;
+    PictureSide::DrawResult(state, outcome);
+  }
+
+  std::vector<std::string> Played;        // every wave asked for that started, in order
+  std::vector<std::string> Music;         // "pause" / "resume", in order
+  bool SoundAvailable = true;             // false: every wave is refused, as with no sound device
+  bool MusicAvailable = true;             // false: the music refuses to play
+  int TimerStarts[kGameTimerCount] = {};  // starts of a stopped timer, by timer
+  int PendingEventCalls = 0;
+  int Outcome = -1;  // the outcome of the last result shown, or -1
+
+ private:
+  bool enabled_[kGameTimerCount] = {};
+};
+
+// Draws nothing.
+using HeadlessWindow = FakeWindow<TNullWindow>;
+
+}  // namespace testing_support
