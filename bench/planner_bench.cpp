@@ -1,11 +1,11 @@
-// The computer's planner and its plain reference, timed on the same tables in one run: every level
+// The computer's planner and its reference, timed on the same tables in one run: every level
 // of every zone after it settles and every plan of a game played through it, and the tables built
 // to be hard on the search.
 // After the benchmarks the run prints, measured plan by plan in processor time from a fresh copy of
 // the state and the generator (a table's time is the median of its repetitions, which are taken in
 // rounds over all the tables):
 //   planner realistic p99: W ms
-//   planner worst-case: X ms, literal worst-case: Y ms, speedup: Zx, identical: K/N
+//   planner worst-case: X ms, reference worst-case: Y ms, speedup: Zx, identical: K/N
 // where X and Y are the slowest adversarial table of the planner and of the reference, and K of
 // the N tables compared gave identical plans.
 #include <benchmark/benchmark.h>
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const std::unique_ptr<GameState> game = planner_tables::NewGame(TARNWICK_RUN_DIR);
   std::vector<PlanTable> tables = planner_tables::RealisticTables(*game, kPlayPlansPerLevel);
-  for (PlanTable& t : planner_tables::AdversarialTables(*game)) tables.push_back(std::move(t));
+  for (PlanTable& t : planner_tables::AdversarialTables()) tables.push_back(std::move(t));
 
   std::map<std::string, std::vector<const PlanTable*>> kinds;
   std::vector<std::string> order;
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("planner/" + kind).c_str(), [&list](benchmark::State& st) {
       PlanKind<GamePlan>(st, list);
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("literal/" + kind).c_str(), [&list](benchmark::State& st) {
+    benchmark::RegisterBenchmark(("reference/" + kind).c_str(), [&list](benchmark::State& st) {
       PlanKind<ReferencePlan>(st, list);
     })->Unit(benchmark::kMillisecond);
   }
@@ -129,10 +129,10 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   const std::vector<double> plannerTimes = MedianMilliseconds(tables, false, kPlannerRepetitions, GamePlan);
-  const std::vector<double> literalTimes =
+  const std::vector<double> referenceTimes =
       MedianMilliseconds(tables, true, kReferenceRepetitions, ReferencePlan);
   std::vector<double> realistic;
-  double plannerWorst = 0, literalWorst = 0;
+  double plannerWorst = 0, referenceWorst = 0;
   int identical = 0;
   for (size_t k = 0; k < tables.size(); ++k) {
     const PlanTable& t = tables[k];
@@ -147,20 +147,21 @@ int main(int argc, char** argv) {
       realistic.push_back(planner);
       continue;
     }
-    const double literal = literalTimes[k];
+    const double referenceTime = referenceTimes[k];
     auto after = std::make_unique<GameState>(*t.State);
     const reference::Shot shot = reference::PlanComputerShot(*after);
-    std::fprintf(stderr, "%-28s planner %9.3f ms, literal %10.3f ms (%d pots, chain depth %d, ball %d)\n",
-                 t.Name.c_str(), planner, literal, after->PotCount, after->ChainDepth, shot.Ball);
+    std::fprintf(stderr, "%-28s planner %9.3f ms, reference %10.3f ms (%d pots, chain depth %d, ball %d)\n",
+                 t.Name.c_str(), planner, referenceTime, after->PotCount, after->ChainDepth, shot.Ball);
     plannerWorst = std::max(plannerWorst, planner);
-    literalWorst = std::max(literalWorst, literal);
+    referenceWorst = std::max(referenceWorst, referenceTime);
   }
   std::sort(realistic.begin(), realistic.end());
   std::fprintf(stderr, "realistic plans: %zu, slowest %.3f ms\n", realistic.size(), realistic.back());
   // Nearest rank: the smallest time that at least 99 in 100 plans do not exceed.
   const size_t p99 = size_t(std::ceil(kRealisticPercentile * double(realistic.size()))) - 1;
   std::printf("planner realistic p99: %.2f ms\n", realistic[p99]);
-  std::printf("planner worst-case: %.2f ms, literal worst-case: %.2f ms, speedup: %.1fx, identical: %d/%zu\n",
-              plannerWorst, literalWorst, literalWorst / plannerWorst, identical, tables.size());
+  std::printf(
+      "planner worst-case: %.2f ms, reference worst-case: %.2f ms, speedup: %.1fx, identical: %d/%zu\n",
+      plannerWorst, referenceWorst, referenceWorst / plannerWorst, identical, tables.size());
   return 0;
 }

@@ -1,7 +1,7 @@
 // The depth-first search for a chain of strikes that pots a HumanTeam ball: from the pot step in
 // StepChain[0] back through HumanTeam balls to a striking ComputerTeam ball.
 //
-// It visits candidates and writes StepChain exactly as the plain search does, and decides every
+// It visits candidates and writes StepChain exactly as the reference search does, and decides every
 // path with the plain float tests; what it saves is work whose outcome is known beforehand. Paths
 // from one striker to the strike points of one target run in a few corridors, whose possible
 // blockers are gathered once (and which are often proved blocked outright, opponent/obstacles.h);

@@ -9,9 +9,7 @@
 
 #include "opponent/geometry.h"
 #include "opponent/shot_choice.h"
-#include "tests/planner_oracle/compare.h"
-#include "tests/planner_oracle/oracle.h"
-#include "tests/planner_oracle/tables.h"
+#include "tests/reference/planner_tables.h"
 
 using namespace planner_tables;
 
@@ -97,10 +95,11 @@ TEST(PotList, a_full_list_keeps_the_first_7200_pots_in_order) {
   s->BallClearance2 = 1;
   auto expected = std::make_unique<GameState>(*s);
   BuildPotList(*s);
-  oracle::BuildPotList(*expected);
+  reference::BuildPotList(*expected);
   ASSERT_EQ(s->PotCount, kPotListCapacity);
   ASSERT_EQ(expected->PotCount, kPotListCapacity);
-  for (int k = 0; k < kPotListCapacity; ++k) ASSERT_TRUE(SameStep(s->PotList[k], expected->PotList[k])) << k;
+  for (int k = 0; k < kPotListCapacity; ++k)
+    ASSERT_EQ(StepDifference(s->PotList[k], expected->PotList[k]), "") << k;
 }
 
 TEST(ChooseShot, a_pass_0_straight_strike_drives_the_pot_ball_directly) {
@@ -141,7 +140,7 @@ TEST(ChooseShot, every_pot_is_tried_at_pass_0_before_any_at_pass_1) {
   auto t = PassOrderTable(false);
   const TPlannedShot chain = ChooseShot(*t);
   EXPECT_EQ(t->ChainDepth, 2);
-  EXPECT_TRUE(SameStep(t->StepChain[0], t->PotList[0]));
+  EXPECT_EQ(StepDifference(t->StepChain[0], t->PotList[0]), "");
   EXPECT_EQ(t->StepChain[1].Mover, 0);
   EXPECT_EQ(chain.Ball, 2);
 }
@@ -298,7 +297,7 @@ TEST(ChooseShot, a_failed_search_leaves_the_last_pot_in_the_chain_with_depth_1) 
   const TPlannedShot shot = PlanComputerShot(*s);
   ASSERT_GT(s->PotCount, 0);
   EXPECT_EQ(s->ChainDepth, 1);
-  EXPECT_TRUE(SameStep(s->StepChain[0], s->PotList[s->PotCount - 1]));
+  EXPECT_EQ(StepDifference(s->StepChain[0], s->PotList[s->PotCount - 1]), "");
   EXPECT_EQ(s->Table.Balls[shot.Ball].Team, s->ComputerTeam);
 }
 

@@ -1,4 +1,5 @@
-// The computer's shot geometry: path clearance, straight and one-wall steps, the power test.
+// The computer's shot geometry: path clearance, straight and one-wall steps, the power test, and
+// the corridors the planner proves paths with, against the path test itself.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +8,9 @@
 
 #include "opponent/drive_bound.h"
 #include "opponent/geometry.h"
+#include "opponent/obstacles.h"
 #include "table/table_objects.h"
-#include "tests/planner_oracle/tables.h"
+#include "tests/reference/planner_tables.h"
 
 using namespace planner_tables;
 
@@ -265,6 +267,93 @@ TEST(DriveBound, answers_exactly_as_CanDrive_even_at_the_edges) {
   }
   EXPECT_GT(refused, 10000);
   EXPECT_GT(granted, 10000);
+}
+
+// Every path the planner judges inside a corridor gets exactly PathClear's answer: a blocked corridor
+// has no clear path, and the corridor's near set decides the rest.
+void ExpectCorridorAgrees(const GameState& s, const TObstacles& o, const TCorridor& c, FloatPoint a,
+                          FloatPoint b, int moving, const std::string& what) {
+  const bool clear = PathClear(s, a, b, moving, kNone, kNone);
+  if (c.Blocked) {
+    ASSERT_FALSE(clear) << what;
+  } else {
+    ASSERT_EQ(ClearOf(o, c.Near, a, b), clear) << what;
+  }
+}
+
+TEST(Corridors, judge_every_strike_path_as_the_plain_path_test_does) {
+  std::mt19937 rng(77);
+  int blocked = 0, judged = 0;
+  for (int n = 0; n < 24; ++n) {
+    auto s = EmptyTable();
+    RandomTable(*s, rng, {20 + n, 20 + n, 6, 6});
+    const Table& t = s->Table;
+    const TObstacles o = GatherObstacles(*s);
+    ASSERT_TRUE(o.Indexed);
+    std::uniform_int_distribution<int> ball(0, t.BallCount - 1);
+    std::uniform_real_distribution<float> angle(0, 6.2831853f);
+    for (int pair = 0; pair < 60; ++pair) {
+      const int striker = ball(rng), target = ball(rng);
+      if (striker == target) continue;
+      TObstacleSet exempt;
+      exempt.Add(o.Ball(striker));
+      const FloatPoint from{t.Balls[striker].X, t.Balls[striker].Y}, to{t.Balls[target].X, t.Balls[target].Y};
+      // Corridors that start on a ball try its neighbours first: every other pair does that.
+      const int fromBall = pair % 2 == 0 ? striker : kNone;
+      const TCorridor straight =
+          BuildCorridor(o, t.Walls, from, to, kStrikeOffset + 0.01f, kNoClip, exempt, fromBall);
+      TCorridor leg1[kWallCount], leg2[kWallCount];
+      for (int w = 0; w < kWallCount; ++w) {
+        leg1[w] = BuildCorridor(o, t.Walls, from, Mirror(t.Walls, w, to), kStrikeOffset + 0.01f, w, exempt,
+                                fromBall);
+        leg2[w] = BuildCorridor(o, t.Walls, Mirror(t.Walls, w, from), to, kStrikeOffset + 0.01f, w, exempt);
+      }
+      for (int k = 0; k < 40; ++k) {
+        // A strike point of the target, as StraightStep makes them.
+        const float a = angle(rng);
+        const ShotStep step = StraightStep(t, target, {to.x + 100 * std::cos(a), to.y + 100 * std::sin(a)});
+        const FloatPoint strike{step.StrikeX, step.StrikeY};
+        const std::string what = "table " + std::to_string(n) + ", striker " + std::to_string(striker) +
+                                 ", target " + std::to_string(target) + ", angle " + std::to_string(a);
+        ExpectCorridorAgrees(*s, o, straight, from, strike, striker, what + ", straight");
+        for (int w = 0; w < kWallCount; ++w) {
+          FloatPoint bank;
+          if (!Inside(t.Walls, w, from) || !Inside(t.Walls, w, strike) ||
+              !BankPoint(t.Walls, w, t.Balls[striker], strike, bank)) {
+            continue;
+          }
+          ExpectCorridorAgrees(*s, o, leg1[w], from, bank, striker,
+                               what + ", first leg off wall " + std::to_string(w));
+          ExpectCorridorAgrees(*s, o, leg2[w], bank, strike, striker,
+                               what + ", second leg off wall " + std::to_string(w));
+        }
+        judged += 1;
+      }
+      blocked += straight.Blocked;
+    }
+  }
+  // The check means something only if both kinds of corridor occur.
+  EXPECT_GT(blocked, 0);
+  EXPECT_GT(judged, 10000);
+}
+
+TEST(Corridors, keep_every_object_that_grazes_a_path_at_the_limit) {
+  // One ball slides across a path at the edge of its clearance, in steps far finer than a pixel.
+  auto s = EmptyTable();
+  const int striker = AddBall(*s, 100, 260, 0);
+  const int target = AddBall(*s, 600, 260, 1);
+  const int grazer = AddBall(*s, 350, 0, 1);
+  const ShotStep step = StraightStep(s->Table, target, {700, 290});
+  const FloatPoint strike{step.StrikeX, step.StrikeY};
+  for (float y = 200; y < 320; y += 0.0625f) {
+    s->Table.Balls[grazer].Y = y;
+    const TObstacles o = GatherObstacles(*s);
+    TObstacleSet exempt;
+    exempt.Add(o.Ball(striker));
+    const TCorridor c =
+        BuildCorridor(o, s->Table.Walls, {100, 260}, {600, 260}, kStrikeOffset + 0.01f, kNoClip, exempt);
+    ExpectCorridorAgrees(*s, o, c, {100, 260}, strike, striker, "ball at y " + std::to_string(y));
+  }
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
-// The game's fast planner against the plain reference of the same search: on copies of one game
-// state and generator both must choose the same ball and drag bit for bit, leave Balls, Holes,
-// the pot list, the chain and the generator in the same state. The reference itself is held to
-// the game's stated geometry first, so that agreeing with it means something.
+// The game's fast planner against the reference of the same search (tests/reference/): on copies of
+// one game state and generator both must choose the same ball and drag bit for bit, leave Balls,
+// Holes, the pot list, the chain and the generator in the same state, plan after plan. The tables:
+// every level of every zone as it settles and as it is played, tables built to be hard on the
+// search, and random and zone-like tables of every size. The reference itself is held to the game's
+// stated geometry first, so that agreeing with it means something.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "match/turn_flow.h"
+#include "opponent/plan.h"
 #include "table/table_objects.h"
 #include "tests/reference/planner_tables.h"
 #include "tests/reference/shot_choice.h"
@@ -137,7 +144,7 @@ const std::vector<PlanTable>& RealisticTables() {
 }
 
 const std::vector<PlanTable>& AdversarialTables() {
-  static const std::vector<PlanTable> tables = planner_tables::AdversarialTables(Game());
+  static const std::vector<PlanTable> tables = planner_tables::AdversarialTables();
   return tables;
 }
 
@@ -178,5 +185,113 @@ TEST(PlannerEquivalence, the_tables_reach_every_way_to_a_shot) {
     EXPECT_TRUE(seen[k]) << "no table leads to " << planner_tables::WayName(planner_tables::Way(k));
   }
 }
+
+// --- Random and zone-like tables of every size, three plans each ------------------------------
+
+using planner_tables::AddBumper;
+using planner_tables::EmptyTable;
+using planner_tables::FencedTable;
+using planner_tables::LevelTable;
+using planner_tables::PlanDifference;
+using planner_tables::RandomTable;
+using planner_tables::ZoneZeroTable;
+
+struct TKind {
+  const char* name;
+  int tables;
+  std::function<void(GameState&, std::mt19937&)> make;
+};
+void PrintTo(const TKind& k, std::ostream* os) { *os << k.name; }
+
+// Three consecutive plans on each table: the shuffled order, the generator and the chain carry over
+// from one plan to the next, and each must agree with the reference's.
+void ExpectSamePlans(const TKind& kind) {
+  for (int n = 0; n < kind.tables; ++n) {
+    std::mt19937 rng(100 + n);
+    auto s = EmptyTable(500 + n);
+    s->AimError = float(n % 3 == 0 ? 15 : n % 3 == 1 ? 7 : 0);
+    kind.make(*s, rng);
+    for (int plan = 0; plan < 3; ++plan) {
+      ASSERT_EQ(PlanDifference(*s), "") << kind.name << ", table " << n << ", plan " << plan;
+      PlanComputerShot(*s);
+    }
+  }
+}
+
+// Masses other than 1 (the game makes none, but the power test weighs them).
+void MixMasses(GameState& s, std::mt19937& rng) {
+  for (int k = 0; k < s.Table.BallCount; ++k) {
+    Ball& b = s.Table.Balls[k];
+    b.Mass = std::uniform_real_distribution<float>(0.5f, 2.0f)(rng);
+    b.Decel = b.Mass * 0.002f;
+  }
+}
+
+class SamePlans : public testing::TestWithParam<TKind> {};
+
+TEST_P(SamePlans, as_the_reference) { ExpectSamePlans(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SamePlans,
+    testing::Values(
+        TKind{"zone 0, 6 a side", 12, [](GameState& s, std::mt19937& r) { ZoneZeroTable(s, r, 6); }},
+        TKind{"zone 0, 24 a side", 12, [](GameState& s, std::mt19937& r) { ZoneZeroTable(s, r, 24); }},
+        TKind{"duel", 12,
+              [](GameState& s, std::mt19937& r) {
+                RandomTable(s, r, {2, 2, 4, 2});
+              }},
+        TKind{"12 a side", 20,
+              [](GameState& s, std::mt19937& r) {
+                RandomTable(s, r, {12, 12, 4, 2});
+              }},
+        TKind{"24 a side, 8 holes, 8 bumpers", 16,
+              [](GameState& s, std::mt19937& r) {
+                RandomTable(s, r, {24, 24, 8, 8});
+              }},
+        TKind{"50 a side, 8 holes, 8 bumpers", 8,
+              [](GameState& s, std::mt19937& r) {
+                RandomTable(s, r, {50, 50, 8, 8});
+              }},
+        TKind{"few computer balls", 12,
+              [](GameState& s, std::mt19937& r) {
+                RandomTable(s, r, {20, 3, 6, 4});
+              }},
+        TKind{"no holes", 8,
+              [](GameState& s, std::mt19937& r) {
+                RandomTable(s, r, {10, 10, 0, 8});
+              }},
+        TKind{"fenced", 4, [](GameState& s, std::mt19937& r) { FencedTable(s, r, 24); }},
+        TKind{"fenced in the middle", 3, [](GameState& s, std::mt19937& r) { FencedTable(s, r, 24, 360); }},
+        TKind{"fenced far right", 3, [](GameState& s, std::mt19937& r) { FencedTable(s, r, 24, 520); }},
+        TKind{"balls that block nothing: a full pot list", 2,
+              [](GameState& s, std::mt19937& r) {
+                RandomTable(s, r, {50, 10, 8, 0});
+                s.BallClearance2 = 1;
+              }},
+        TKind{"mixed masses", 12,
+              [](GameState& s, std::mt19937& r) {
+                RandomTable(s, r, {12, 12, 6, 4});
+                MixMasses(s, r);
+              }},
+        TKind{"an enormous bumper from a zone file", 4,
+              [](GameState& s, std::mt19937& r) {
+                RandomTable(s, r, {10, 10, 4, 0});
+                AddBumper(s, 5000000, 5000000, 4000000);
+              }}),
+    [](const testing::TestParamInfo<TKind>& info) {
+      std::string name = info.param.name;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+class SamePlansOnLevels : public testing::TestWithParam<int> {};
+
+TEST_P(SamePlansOnLevels, as_the_reference) {
+  const int level = GetParam();
+  ExpectSamePlans({"level", 4, [level](GameState& s, std::mt19937& r) { LevelTable(s, r, level); }});
+}
+
+// The game's own zones: their holes and bumpers and the number of balls of each level.
+INSTANTIATE_TEST_SUITE_P(Levels, SamePlansOnLevels, testing::Range(0, kLevelCount));
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "input/aiming.h"
 #include "match/turn_flow.h"
 #include "opponent/plan.h"
-#include "tests/planner_oracle/tables.h"
+#include "tests/reference/planner_tables.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/fixtures.h"
 

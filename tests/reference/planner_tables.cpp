@@ -1,5 +1,6 @@
 #include "tests/reference/planner_tables.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "assets/gen/zones.h"
 #include "input/aiming.h"
 #include "match/game_setup.h"
 #include "match/turn_flow.h"
@@ -126,31 +128,6 @@ std::unique_ptr<GameState> Copy(const GameState& s) { return std::make_unique<Ga
 
 // --- Tables built by hand ---------------------------------------------------------------------
 
-// An empty table on the game's walls, the computer to play `computer`.
-std::unique_ptr<GameState> EmptyTable(const GameState& game, int computer, uint32_t seed) {
-  auto s = Copy(game);
-  Table& t = s->Table;
-  t.BallCount = t.HoleCount = t.BumperCount = 0;
-  s->ComputerTeam = computer;
-  s->HumanTeam = 1 - computer;
-  s->TeamToShoot = computer;
-  s->BallClearance2 = kBallClearance2;
-  s->SettlePhase = false;
-  s->FirstShot = false;
-  s->Random.Seed(seed);
-  return s;
-}
-
-void AddHole(GameState& s, float x, float y, float r) {
-  s.Table.Holes[s.Table.HoleCount++] = MakeRoundObject(x, y, r, s.Table.Walls);
-}
-void AddBumper(GameState& s, float x, float y, float r) {
-  s.Table.Bumpers[s.Table.BumperCount++] = MakeRoundObject(x, y, r, s.Table.Walls);
-}
-void AddBall(GameState& s, float x, float y, int team) {
-  s.Table.Balls[s.Table.BallCount++] = MakeBall(x, y, 0, 0, kBallMass, kBallRadius, team);
-}
-
 // A line of bumpers across the table at height y that no ball path crosses: reach 52, 100 apart,
 // so every point of the line lies within 50 of a bumper centre.
 void AddFence(GameState& s, float y) {
@@ -160,9 +137,9 @@ void AddFence(GameState& s, float y) {
 // 24 balls a side; the computer's behind the fence at the bottom (the lower row on the wall
 // line), the user's spread over the open upper part among 8 holes, with many pots and many
 // balls that can drive one another, but no computer ball that reaches any of them. The upper part
-// was arranged by a search for the layout on which the plain search takes longest.
-std::unique_ptr<GameState> FencedTable(const GameState& game, int computer, uint32_t seed) {
-  auto s = EmptyTable(game, computer, seed);
+// was arranged by a search for the layout on which the reference search takes longest.
+std::unique_ptr<GameState> SearchedFenceTable(int computer, uint32_t seed) {
+  auto s = EmptyTable(seed, computer);
   AddFence(*s, 390);
   const float holes[8][3] = {{744, 245, 29}, {466, 46, 32},  {329, 295, 29}, {206, 103, 29},
                              {281, 202, 26}, {484, 122, 24}, {399, 175, 34}, {64, 163, 30}};
@@ -178,8 +155,8 @@ std::unique_ptr<GameState> FencedTable(const GameState& game, int computer, uint
 
 // Holes and bumpers crowding every path: 8 of each scattered across the middle, 24 balls a side
 // interleaved between them.
-std::unique_ptr<GameState> CrowdedTable(const GameState& game, int computer, uint32_t seed) {
-  auto s = EmptyTable(game, computer, seed);
+std::unique_ptr<GameState> CrowdedTable(int computer, uint32_t seed) {
+  auto s = EmptyTable(seed, computer);
   const float holes[8][2] = {{110, 90}, {330, 140}, {560, 90},  {700, 230},
                              {90, 330}, {330, 400}, {560, 330}, {700, 450}};
   const float bumpers[8][2] = {{220, 110}, {450, 120}, {200, 250}, {420, 260},
@@ -196,8 +173,8 @@ std::unique_ptr<GameState> CrowdedTable(const GameState& game, int computer, uin
 
 // Balls resting on the wall lines and in the corners, and holes whose target points lie exactly on
 // a wall line: one-wall steps with no first leg and with no mirror image.
-std::unique_ptr<GameState> WallLineTable(const GameState& game, int computer, uint32_t seed) {
-  auto s = EmptyTable(game, computer, seed);
+std::unique_ptr<GameState> WallLineTable(int computer, uint32_t seed) {
+  auto s = EmptyTable(seed, computer);
   const TWalls& w = s->Table.Walls;
   AddHole(*s, 41, 200, 30);   // rim point 3 on the left wall line
   AddHole(*s, 400, 41, 30);   // rim point 2 on the top wall line
@@ -221,8 +198,8 @@ std::unique_ptr<GameState> WallLineTable(const GameState& game, int computer, ui
 // on a wide circle far beyond the walls, where nothing lies between them and the holes; one of
 // them lies on the table in front of a hole with a computer ball behind it, so the first pot
 // tried is shot.
-std::unique_ptr<GameState> FullListTable(const GameState& game, int computer, uint32_t seed) {
-  auto s = EmptyTable(game, computer, seed);
+std::unique_ptr<GameState> FullListTable(int computer, uint32_t seed) {
+  auto s = EmptyTable(seed, computer);
   const float holes[8][2] = {{45, 45},   {395, 42},  {745, 45}, {45, 475},
                              {395, 478}, {745, 475}, {42, 260}, {748, 260}};
   for (const auto& h : holes) AddHole(*s, h[0], h[1], 34);
@@ -239,8 +216,8 @@ std::unique_ptr<GameState> FullListTable(const GameState& game, int computer, ui
 
 // No pot and no attack corridor: the user's balls behind the fence, the holes on the computer's
 // side. The computer falls back to its weak shot.
-std::unique_ptr<GameState> NoPotTable(const GameState& game, int computer, uint32_t seed) {
-  auto s = EmptyTable(game, computer, seed);
+std::unique_ptr<GameState> NoPotTable(int computer, uint32_t seed) {
+  auto s = EmptyTable(seed, computer);
   AddFence(*s, 300);
   AddHole(*s, 200, 120, 30);
   AddHole(*s, 600, 120, 30);
@@ -267,9 +244,8 @@ constexpr TLayoutRange kSparse = {{1, 3}, {4, kZoneMaxBumpers}, {2, 6}, {1, 2}};
 // Zone-like holes and bumpers (whole pixels, 20 to 40 in radius) and balls of both sides on free
 // spots, at least 40 apart; about one ball in three lies exactly on a wall line, one in three on
 // whole pixels.
-std::unique_ptr<GameState> RandomTable(const GameState& game, int computer, uint32_t seed,
-                                       const TLayoutRange& range) {
-  auto s = EmptyTable(game, computer, seed);
+std::unique_ptr<GameState> RandomLayout(int computer, uint32_t seed, const TLayoutRange& range) {
+  auto s = EmptyTable(seed, computer);
   const Table& t = s->Table;
   const TWalls& w = t.Walls;
   std::mt19937 r(seed);
@@ -328,7 +304,165 @@ std::unique_ptr<GameState> RandomTable(const GameState& game, int computer, uint
   return s;
 }
 
+// --- Tables built in a few lines ---------------------------------------------------------------
+
+int Uniform(std::mt19937& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+float UniformF(std::mt19937& rng, float lo, float hi) {
+  return std::uniform_real_distribution<float>(lo, hi)(rng);
+}
+
+bool FreeSpot(const GameState& s, float x, float y) {
+  const Table& t = s.Table;
+  for (int k = 0; k < t.BallCount; ++k) {
+    const float dx = t.Balls[k].X - x, dy = t.Balls[k].Y - y;
+    if (dx * dx + dy * dy < 1600) return false;
+  }
+  for (int k = 0; k < t.HoleCount; ++k) {
+    const float dx = t.Holes[k].X - x, dy = t.Holes[k].Y - y;
+    if (dx * dx + dy * dy < t.Holes[k].Reach2) return false;
+  }
+  for (int k = 0; k < t.BumperCount; ++k) {
+    const float dx = t.Bumpers[k].X - x, dy = t.Bumpers[k].Y - y;
+    if (dx * dx + dy * dy < t.Bumpers[k].Reach2) return false;
+  }
+  return true;
+}
+
+// A ball centre somewhere in [x0, x1] x [y0, y1]: on a whole pixel, on a wall line, or anywhere.
+bool PlaceBall(GameState& s, std::mt19937& rng, Team team, float x0, float x1, float y0, float y1) {
+  const TWalls& w = s.Table.Walls;
+  for (int attempt = 0; attempt < 400; ++attempt) {
+    float x = UniformF(rng, x0, x1), y = UniformF(rng, y0, y1);
+    switch (Uniform(rng, 0, 9)) {
+      case 0:
+        x = float(int(x)), y = float(int(y));
+        break;
+      case 1:
+        x = x < (w.left + w.right) / 2 ? w.left : w.right;
+        break;
+      case 2:
+        y = y < (w.top + w.bottom) / 2 ? w.top : w.bottom;
+        break;
+      default:
+        break;
+    }
+    if (x < x0 || x > x1 || y < y0 || y > y1 || !FreeSpot(s, x, y)) continue;
+    AddBall(s, x, y, team);
+    return true;
+  }
+  return false;
+}
+
+void AddRound(GameState& s, std::mt19937& rng, bool hole) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int r = Uniform(rng, 15, 45);
+    int x = Uniform(rng, 20, 770), y = Uniform(rng, 20, 500);
+    // Now and then a hole whose rim point lies exactly on a wall line.
+    if (hole && Uniform(rng, 0, 3) == 0) {
+      if (Uniform(rng, 0, 1) == 0) {
+        x = Uniform(rng, 0, 1) == 0 ? 20 + (r - 9) : 770 - (r - 9);
+      } else {
+        y = Uniform(rng, 0, 1) == 0 ? 20 + (r - 9) : 500 - (r - 9);
+      }
+    }
+    bool apart = true;
+    for (int k = 0; k < s.Table.HoleCount; ++k) {
+      apart = apart && std::abs(s.Table.Holes[k].X - float(x)) + std::abs(s.Table.Holes[k].Y - float(y)) > 90;
+    }
+    for (int k = 0; k < s.Table.BumperCount; ++k) {
+      apart =
+          apart && std::abs(s.Table.Bumpers[k].X - float(x)) + std::abs(s.Table.Bumpers[k].Y - float(y)) > 90;
+    }
+    if (!apart) continue;
+    if (hole) {
+      AddHole(s, float(x), float(y), float(r));
+    } else {
+      AddBumper(s, float(x), float(y), float(r));
+    }
+    return;
+  }
+}
+
 }  // namespace
+
+std::unique_ptr<GameState> EmptyTable(uint32_t seed, Team computer) {
+  auto s = std::make_unique<GameState>();
+  s->Table.Walls = kTableWalls;
+  s->ComputerTeam = computer;
+  s->HumanTeam = 1 - computer;
+  s->TeamToShoot = computer;
+  s->BallClearance2 = kBallClearance2;
+  s->SettlePhase = false;
+  s->FirstShot = false;
+  s->Random.Seed(seed);
+  return s;
+}
+
+void AddHole(GameState& s, float x, float y, float radius) {
+  s.Table.Holes[s.Table.HoleCount++] = MakeRoundObject(x, y, radius, s.Table.Walls);
+}
+
+void AddBumper(GameState& s, float x, float y, float radius) {
+  s.Table.Bumpers[s.Table.BumperCount++] = MakeRoundObject(x, y, radius, s.Table.Walls);
+}
+
+int AddBall(GameState& s, float x, float y, Team team) {
+  s.Table.Balls[s.Table.BallCount] = MakeBall(x, y, 0, 0, kBallMass, kBallRadius, team);
+  return s.Table.BallCount++;
+}
+
+void RandomTable(GameState& s, std::mt19937& rng, const TLayout& layout) {
+  for (int k = 0; k < layout.Holes; ++k) AddRound(s, rng, true);
+  for (int k = 0; k < layout.Bumpers; ++k) AddRound(s, rng, false);
+  const TWalls& w = s.Table.Walls;
+  int human = layout.HumanBalls, computer = layout.ComputerBalls;
+  while (human > 0 || computer > 0) {
+    const bool h = computer == 0 || (human > 0 && Uniform(rng, 0, 1) == 0);
+    if (!PlaceBall(s, rng, h ? s.HumanTeam : s.ComputerTeam, w.left, w.right, w.top, w.bottom)) break;
+    (h ? human : computer) -= 1;
+  }
+}
+
+void ZoneZeroTable(GameState& s, std::mt19937& rng, int perTeam) {
+  AddHole(s, 144, 129, 38);
+  AddHole(s, 641, 388, 38);
+  RandomTable(s, rng, {perTeam, perTeam, 0, 0});
+}
+
+void LevelTable(GameState& s, std::mt19937& rng, int level) {
+  const gen::Zone& z = gen::Zones()[level / kLevelsPerZone];
+  for (const gen::Circle& h : z.holes) AddHole(s, float(h.x), float(h.y), float(h.r));
+  for (const gen::Circle& b : z.bumpers) AddBumper(s, float(b.x), float(b.y), float(b.r));
+  const int n = z.balls_per_team[level % kLevelsPerZone];
+  RandomTable(s, rng, {n, n, 0, 0});
+}
+
+void FencedTable(GameState& s, std::mt19937& rng, int perTeam, int fenceX) {
+  // Eight bumpers whose reaches overlap along the whole height.
+  if (fenceX == 0) fenceX = Uniform(rng, 170, 230);
+  const int radius = Uniform(rng, 24, 30);
+  // From one wall line to the other, since paths may run beyond the walls: a strike point can lie
+  // up to 40 pixels outside.
+  for (int k = 0; k < 8; ++k) AddBumper(s, float(fenceX), float(20 + 480 * k / 7), float(radius));
+  const float fenceFar = float(fenceX + radius + 20);
+  for (int k = 0; k < 8; ++k) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      const int x = Uniform(rng, std::min(int(fenceFar) + 60, 740), 760), y = Uniform(rng, 30, 490);
+      bool apart = true;
+      for (int j = 0; j < s.Table.HoleCount; ++j) {
+        apart =
+            apart && std::abs(s.Table.Holes[j].X - float(x)) + std::abs(s.Table.Holes[j].Y - float(y)) > 100;
+      }
+      if (!apart) continue;
+      AddHole(s, float(x), float(y), float(Uniform(rng, 22, 32)));
+      break;
+    }
+  }
+  const TWalls& w = s.Table.Walls;
+  for (int k = 0; k < perTeam; ++k)
+    PlaceBall(s, rng, s.ComputerTeam, w.left, float(fenceX - radius - 20), w.top, w.bottom);
+  for (int k = 0; k < perTeam; ++k) PlaceBall(s, rng, s.HumanTeam, fenceFar + 20, w.right, w.top, w.bottom);
+}
 
 const char* DifficultyName(int difficulty) { return kDifficultyNames[difficulty]; }
 
@@ -431,12 +565,12 @@ std::vector<PlanTable> RealisticTables(const GameState& game, int playPlansPerLe
   return tables;
 }
 
-std::vector<PlanTable> AdversarialTables(const GameState& game) {
-  using Maker = std::unique_ptr<GameState> (*)(const GameState&, int, uint32_t);
+std::vector<PlanTable> AdversarialTables() {
+  using Maker = std::unique_ptr<GameState> (*)(int, uint32_t);
   const struct {
     const char* name;
     Maker make;
-  } kinds[] = {{"fenced", FencedTable},
+  } kinds[] = {{"fenced", SearchedFenceTable},
                {"crowded", CrowdedTable},
                {"wall lines", WallLineTable},
                {"full pot list", FullListTable},
@@ -445,14 +579,14 @@ std::vector<PlanTable> AdversarialTables(const GameState& game) {
   for (const auto& kind : kinds) {
     for (int d = 0; d < kDifficultyCount; ++d) {
       const int computer = d % 2;
-      auto s = kind.make(game, computer, 7u + uint32_t(d));
+      auto s = kind.make(computer, 7u + uint32_t(d));
       SetDifficulty(*s, d);
       tables.push_back({std::string(kind.name) + ", " + DifficultyName(d), true, std::move(s)});
     }
   }
   for (int k = 0; k < kRandomLayouts; ++k) {
     const int d = k % kDifficultyCount;
-    auto s = RandomTable(game, k % 2, 100u + uint32_t(k), kZoneLike);
+    auto s = RandomLayout(k % 2, 100u + uint32_t(k), kZoneLike);
     SetDifficulty(*s, d);
     tables.push_back(
         {"random layout, seed " + std::to_string(100 + k) + ", " + DifficultyName(d), true, std::move(s)});
@@ -465,7 +599,7 @@ std::vector<PlanTable> AdversarialTables(const GameState& game) {
       for (uint32_t seed = 0; found <= d; ++seed) {
         if (seed == kSeedSearchLimit)
           throw platform::Exception(std::string("no sparse layout leads to ") + WayName(way));
-        auto s = RandomTable(game, int(seed % 2), seed, kSparse);
+        auto s = RandomLayout(int(seed % 2), seed, kSparse);
         SetDifficulty(*s, d);
         auto probe = Copy(*s);
         const reference::Shot shot = reference::PlanComputerShot(*probe);
@@ -478,7 +612,7 @@ std::vector<PlanTable> AdversarialTables(const GameState& game) {
   }
   // On Hard the weak fallback shot can come out with no drag at all: find a generator that does it.
   for (uint32_t seed = 0;; ++seed) {
-    auto s = NoPotTable(game, 0, seed);
+    auto s = NoPotTable(0, seed);
     SetDifficulty(*s, 2);
     auto probe = Copy(*s);
     const reference::Shot shot = reference::PlanComputerShot(*probe);
@@ -500,7 +634,8 @@ std::string Bits(float f) {
   return text;
 }
 
-// Names the first field in which two steps differ, comparing floats bit for bit.
+}  // namespace
+
 std::string StepDifference(const ShotStep& a, const ShotStep& b) {
   if (a.Mover != b.Mover) return "Mover " + std::to_string(a.Mover) + " vs " + std::to_string(b.Mover);
   const struct {
@@ -518,6 +653,8 @@ std::string StepDifference(const ShotStep& a, const ShotStep& b) {
     return std::string("Bank ") + (a.Bank ? "true" : "false") + " vs " + (b.Bank ? "true" : "false");
   return "";
 }
+
+namespace {
 
 std::string PointDifference(const char* name, FloatPoint a, FloatPoint b) {
   if (std::bit_cast<uint32_t>(a.x) != std::bit_cast<uint32_t>(b.x))

@@ -102,7 +102,7 @@ void UserShot(GameState& s, Team team) {
 }
 
 // How the plan that NextTurn made found its shot, one of kPlanKinds. ChainDepth alone cannot
-// tell: a search that fails leaves it at 1 for the attack. The plain reference chooses again on a
+// tell: a search that fails leaves it at 1 for the attack. The reference chooses again on a
 // copy of the state as the plan left it (shuffled, nothing moved since); its search draws nothing
 // until it has its shot, so it must end where the game's did.
 int PlanKind(const GameState& s, Soak& soak) {
