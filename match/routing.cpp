@@ -36,8 +36,10 @@ void EscapeKeyDown(GameState& state) {
     return;
   }
   if (!c.MMenuEnabled) return;
+  // A ball the user is aiming is let go of, as a right press lets it go; that is all this press does.
   if (c.AreaImageEnabled && state.TeamToShoot == state.HumanTeam && state.SelectedBall != -1) {
     AreaImageMouseDown(state, MouseButton::Right, int(state.AimPoint.x), int(state.AimPoint.y));
+    return;
   }
   MMenuClick(state);
 }

@@ -11,5 +11,6 @@ void RouteMouseMove(GameState& state, int x, int y);
 void RouteMouseUp(GameState& state, MouseButton button);
 
 // Escape: "Continue" on the level-select screen, "Menu" elsewhere, each only while its item is
-// enabled. A ball the user is aiming is let go first, as a right press lets it go.
+// enabled. While the user aims, it only lets go of the ball, as a right press does; the next Escape
+// chooses "Menu".
 void EscapeKeyDown(GameState& state);

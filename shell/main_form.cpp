@@ -131,10 +131,31 @@ void TMainForm::EscapeKeyDown() {
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    EscapeKeyDown();
+    // A held key repeats; only a new press counts, or holding Escape would flick between the table
+    // and the level-select screen. Qt does not always mark the repeats: a server may hold back the
+    // releases and send bare presses, or send each repeat as a release and a press at the same
+    // moment, which no hand can do.
+    const bool repeat = event->isAutoRepeat() || escape_held_ ||
+                        (event->timestamp() != 0 && event->timestamp() == escape_released_at_);
+    escape_held_ = true;
+    if (!repeat) EscapeKeyDown();
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
+    escape_held_ = false;
+    escape_released_at_ = event->timestamp();
+  }
+  QMainWindow::keyReleaseEvent(event);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  // A release that went to another window is lost: the next press is a new one.
+  if (event->type() == QEvent::ActivationChange) escape_held_ = false;
+  QMainWindow::changeEvent(event);
 }
 
 const std::string& TMainForm::DataFolder() const { return window_->DataFolder(); }

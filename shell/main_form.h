@@ -46,13 +46,16 @@ class TMainForm : public QMainWindow {
   // table.
   void Sync();
 
-  // Escape: "Menu" during a level, "Continue" on the level-select screen, where they are enabled.
+  // Escape: "Menu" during a level, "Continue" on the level-select screen, where they are enabled;
+  // while the user aims, it lets go of the ball first.
   void EscapeKeyDown();
 
  protected:
   void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // FormClose
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void MakeMenus();
@@ -66,4 +69,6 @@ class TMainForm : public QMainWindow {
   TSplashForm* splash_ = nullptr;
   TAboutForm* about_ = nullptr;
   TTurnStatus* status_ = nullptr;
+  bool escape_held_ = false;  // Escape is down: its repeats are not new presses
+  quint64 escape_released_at_ = 0;
 };

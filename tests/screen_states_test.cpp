@@ -261,7 +261,7 @@ TEST(EscapeKey, chooses_the_enabled_item_of_each_screen_exactly_as_a_click_on_it
   }
 }
 
-TEST(EscapeKey, lets_go_of_the_aimed_ball_as_a_right_press_then_chooses_menu) {
+TEST(EscapeKey, while_aiming_the_first_press_lets_go_of_the_ball_as_a_right_press_the_next_chooses_menu) {
   auto pressed = OpeningShot();
   auto clicked = OpeningShot();
   Aim(*pressed, 0);
@@ -269,20 +269,28 @@ TEST(EscapeKey, lets_go_of_the_aimed_ball_as_a_right_press_then_chooses_menu) {
   ASSERT_GT(pressed->View.AimLineSave.Count, 0);
   EscapeKeyDown(*pressed);
   RouteMouseDown(*clicked, MouseButton::Right, 0, 0);
-  MMenuClick(*clicked);
-  EXPECT_TRUE(SeenIn(*pressed) == SeenIn(*clicked));
+  EXPECT_TRUE(SeenIn(*pressed) == SeenIn(*clicked)) << "the first Escape is a right press, nothing more";
   EXPECT_EQ(pressed->SelectedBall, -1);
   EXPECT_EQ(pressed->View.AimLineSave.Count, 0) << "the aim line is taken off the table";
   EXPECT_TRUE(pressed->View.AreaImage == clicked->View.AreaImage);
-  EXPECT_TRUE(pressed->Controls.MenuImageVisible);
+  EXPECT_FALSE(pressed->Controls.MenuImageVisible) << "the table stays for a new aim";
+  EXPECT_TRUE(pressed->Controls.MMenuEnabled);
 
-  // Back at the table, the opening shot waits for a new aim; a release left over does nothing.
-  EscapeKeyDown(*pressed);
-  EXPECT_FALSE(pressed->Controls.MenuImageVisible);
+  // The button still held is let go: it shoots nothing, and the opening shot waits for a new aim.
   RouteMouseUp(*pressed, MouseButton::Left);
   EXPECT_TRUE(pressed->FirstShot);
   EXPECT_TRUE(pressed->Controls.AreaImageEnabled);
   EXPECT_FALSE(pressed->Timer(GameTimer::Draw));
+
+  // The next Escape chooses "Menu", and the one after it "Continue", back to the same table.
+  EscapeKeyDown(*pressed);
+  MMenuClick(*clicked);
+  EXPECT_TRUE(SeenIn(*pressed) == SeenIn(*clicked));
+  EXPECT_TRUE(pressed->Controls.MenuImageVisible);
+  EscapeKeyDown(*pressed);
+  EXPECT_FALSE(pressed->Controls.MenuImageVisible);
+  EXPECT_TRUE(pressed->Controls.AreaImageEnabled);
+  EXPECT_TRUE(pressed->View.AreaImage == clicked->View.AreaImage);
 }
 
 TEST(EscapeKey, the_computers_shown_aim_is_kept_and_fires_after_continue) {

@@ -323,6 +323,14 @@ class Level : public Window {
       return;
     }
   }
+  // Presses on the first ball and pulls 80 pixels away from it, the button held; returns the press.
+  QPoint AimFirstBall() {
+    const Ball& b = form_->State().Table.Balls[0];
+    const QPoint at(int(b.X), int(b.Y));
+    Mouse(QEvent::MouseButtonPress, at);
+    Mouse(QEvent::MouseMove, at + QPoint(at.x() < 400 ? 80 : -80, 0));
+    return at;
+  }
   // The window as laid out once the status's change has been taken in.
   QSize WindowSize() {
     QApplication::sendPostedEvents();
@@ -419,18 +427,52 @@ TEST_F(Level, escape_goes_to_the_level_select_screen_and_back_as_the_menu_items_
   EXPECT_FALSE(form_->MContinue->isEnabled());
   EXPECT_TRUE(form_->Window().TimerEnabled(GameTimer::Draw)) << "the settling balls roll on";
 
-  // While the user aims, Escape lets the ball go first.
+  // While the user aims, the first Escape only lets the ball go; the next one chooses "Menu".
   RunUntilRest();
-  const Ball& b = s.Table.Balls[0];
-  const QPoint at(int(b.X), int(b.Y));
-  Mouse(QEvent::MouseButtonPress, at);
-  Mouse(QEvent::MouseMove, at + QPoint(at.x() < 400 ? 80 : -80, 0));
+  const QPoint at = AimFirstBall();
   ASSERT_NE(s.SelectedBall, -1);
   QTest::keyClick(form_.get(), Qt::Key_Escape);
   EXPECT_EQ(s.SelectedBall, -1);
-  EXPECT_TRUE(s.Controls.MenuImageVisible);
+  EXPECT_FALSE(s.Controls.MenuImageVisible) << "the first Escape cancels the aim only";
+  EXPECT_TRUE(form_->MMenu->isEnabled());
   Mouse(QEvent::MouseButtonRelease, at);
   EXPECT_TRUE(s.FirstShot) << "the release after Escape shoots nothing";
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(s.Controls.MenuImageVisible) << "the next Escape chooses Menu";
+}
+
+TEST_F(Level, escape_held_down_acts_once_however_long_it_is_held) {
+  GameState& s = form_->State();
+  RunUntilRest();
+  AimFirstBall();
+  ASSERT_NE(s.SelectedBall, -1);
+  QTest::keyPress(form_.get(), Qt::Key_Escape);
+  EXPECT_EQ(s.SelectedBall, -1);
+  // The keyboard repeats a held key: the repeats are not new presses, whether or not they come
+  // marked as repeats (an X server that holds back the releases sends bare presses).
+  for (bool marked : {true, false, true, false}) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), marked);
+    QApplication::sendEvent(form_.get(), &repeat);
+    EXPECT_FALSE(s.Controls.MenuImageVisible) << (marked ? "marked repeat" : "bare repeat");
+  }
+  // Or as a release and a press at the same moment.
+  for (ulong at : {5000ul, 5040ul}) {
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    release.setTimestamp(at);
+    QApplication::sendEvent(form_.get(), &release);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    press.setTimestamp(at);
+    QApplication::sendEvent(form_.get(), &press);
+    EXPECT_FALSE(s.Controls.MenuImageVisible) << "release and press at " << at;
+  }
+  QTest::keyRelease(form_.get(), Qt::Key_Escape);
+  QTest::keyPress(form_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(s.Controls.MenuImageVisible) << "a new press chooses Menu";
+  QTest::keyPress(form_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(s.Controls.MenuImageVisible) << "and holding it does not choose Continue";
+  QTest::keyRelease(form_.get(), Qt::Key_Escape);
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(s.Controls.MenuImageVisible) << "the press after it does";
 }
 
 TEST_F(Window, escape_on_the_first_level_select_screen_does_nothing) {

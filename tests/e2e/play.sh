@@ -207,7 +207,36 @@ done
 [ $computer_seen = 1 ] && pass "the status names the computer's turn" || fail "no computer's turn seen"
 same_size "with the computer's-turn status"
 
-# Escape twice on the player's turn: to the level-select screen and back to the same table.
+# Escape while aiming, the button still held: the first press lets go of the ball only, as a right
+# press does; the table stays, and the release that follows shoots nothing.
+if wait_report '^turn 1' && ! grep -q '^result 1' "$report"; then
+  xdotool mousemove --window "$wid" 395 $((5 + top))
+  sleep 0.3
+  shot before_aim
+  read -r bx by < <(awk -v t="$human" '/^ball / && $4 == t {print $2, $3; exit}' "$report")
+  mx=$((bx - 100))
+  [ $mx -lt 25 ] && mx=$((bx + 100))
+  xdotool mousemove --window "$wid" "$bx" $((by + top)) mousedown 1
+  xdotool mousemove --window "$wid" $(((bx + mx) / 2)) $((by + top))
+  xdotool mousemove --window "$wid" "$mx" $((by + top))
+  wait_report '^selected [0-9]' && pass "a ball is taken for aiming" || fail "no ball taken"
+  shot aim_held
+  n=$(differing "$out/before_aim.png" "$out/aim_held.png")
+  [ "${n%% *}" -gt 100 ] && pass "the aim line and mark are drawn ($n pixels)" || fail "no aim shown ($n)"
+  xdotool keydown Escape
+  wait_report '^selected -1' && pass "Escape while aiming lets go of the ball" || fail "the ball is still taken"
+  shot aim_escaped
+  xdotool keyup Escape
+  grep -q '^menu 0' "$report" && pass "the first Escape leaves the table up" || fail "the first Escape showed the menu"
+  n=$(differing "$out/before_aim.png" "$out/aim_escaped.png")
+  [ "${n%% *}" -lt 50 ] && pass "the aim line and mark are gone ($n pixels differ)" || fail "the aim stays drawn ($n)"
+  xdotool mousemove --window "$wid" 395 $((5 + top)) mouseup 1
+  sleep 0.5
+  grep -q '^phase user' "$report" && grep -q '^turn 1' "$report" &&
+    pass "the release after Escape shoots nothing" || fail "the release shot: $(grep '^phase' "$report")"
+fi
+
+# Escape twice more on the player's turn: to the level-select screen and back to the same table.
 if wait_report '^turn 1' && ! grep -q '^result 1' "$report"; then
   xdotool mousemove --window "$wid" 395 $((5 + top))
   sleep 0.3
