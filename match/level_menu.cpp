@@ -24,6 +24,8 @@ void ComputeLevelButtons(GameState& state) {
 
 void RedrawLevelMenu(GameState& state) {
   ComputeLevelButtons(state);
+  // The redraw lets the window paint in its middle; whoever redraws goes on after it.
+  const TInputRefusal refusal(state);
   state.Window->RedrawLevelMenu(state);
 }
 

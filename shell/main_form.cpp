@@ -91,15 +91,15 @@ void TMainForm::MakeMenus() {
   bar->setCornerWidget(status_, Qt::TopRightCorner);
 
   connect(MContinue, &QAction::triggered, this, [this] {
-    MContinueClick(*state_);
+    RouteMenuClick(*state_, MContinueClick);
     Sync();
   });
   connect(MMenu, &QAction::triggered, this, [this] {
-    MMenuClick(*state_);
+    RouteMenuClick(*state_, MMenuClick);
     Sync();
   });
   connect(MSound, &QAction::triggered, this, [this] {
-    MSoundClick(*state_);
+    RouteMenuClick(*state_, MSoundClick);
     Sync();
   });
   connect(Guide1, &QAction::triggered, this, [this] { Guide1Click(); });

@@ -2,6 +2,7 @@
 // patterned clean background and plain sprites whose pixels say which picture they came from.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@
 namespace testing_support {
 
 // The window as a test sees it: the real pictures of the view, sounds and music recorded instead of
-// played, timers that only keep their flags (the test fires them), pending events counted.
+// played, timers that only keep their flags (the test fires them), pending events counted (and
+// input a test queues delivered there).
 class RecordingWindow : public TView {
  public:
   bool PlayWave(const char* name) override;
@@ -21,7 +23,10 @@ class RecordingWindow : public TView {
   void StartTimer(GameTimer t) override;
   void StopTimer(GameTimer t) override;
   bool TimerEnabled(GameTimer t) const override { return enabled_[int(t)]; }
-  void ProcessPendingEvents() override { ++PendingEventCalls; }
+  void ProcessPendingEvents() override {
+    ++PendingEventCalls;
+    if (DuringPendingEvents) DuringPendingEvents();
+  }
 
   std::vector<std::string> Played;        // every wave asked for that started, in order
   std::vector<std::string> Music;         // "pause" / "resume", in order
@@ -29,6 +34,8 @@ class RecordingWindow : public TView {
   bool MusicAvailable = true;             // false: the music refuses to play
   int TimerStarts[kGameTimerCount] = {};  // starts of a stopped timer, by timer
   int PendingEventCalls = 0;
+  // Runs each time the game lets the window handle waiting events, as queued input would run there.
+  std::function<void()> DuringPendingEvents;
 
  private:
   bool enabled_[kGameTimerCount] = {};
