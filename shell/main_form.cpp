@@ -181,11 +181,27 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::Guide1Click() {
-  // Opened by the desktop's browser, without waiting for it; a missing manual or browser does nothing.
-  const std::string manual = platform::PathIn(DataFolder(), "manual.html");
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual)));
+  // Opened by the desktop's browser, without waiting for it. A browser that starts and then fails
+  // cannot be seen from here.
+  const QString manual = QString::fromStdString(platform::PathIn(DataFolder(), "manual.html"));
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+    CannotOpen(QStringLiteral("The manual"), manual);
 }
 
-void TMainForm::WWWHomepage1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); }
+void TMainForm::WWWHomepage1Click() {
+  const QString page = QString::fromLatin1(kHomePage);
+  if (!QDesktopServices::openUrl(QUrl(page))) CannotOpen(QStringLiteral("The home page"), page);
+}
+
+void TMainForm::CannotOpen(const QString& what, const QString& where) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick"),
+                  QStringLiteral("No program to open web pages was found. %1 is at:\n\n%2\n\n"
+                                 "Open it in a web browser by hand.")
+                      .arg(what, where),
+                  QMessageBox::Ok, this);
+  // The player may copy the address from the box.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
+}
 
 void TMainForm::About1Click() { about_->exec(); }

@@ -62,6 +62,8 @@ class TMainForm : public QMainWindow {
   void Guide1Click();
   void WWWHomepage1Click();
   void About1Click();
+  // Says where a page is when no program could be found to open it: the player can open it by hand.
+  void CannotOpen(const QString& what, const QString& where);
 
   std::unique_ptr<GameState> state_;
   std::unique_ptr<TQtWindow> window_;

@@ -546,6 +546,25 @@ TEST_F(Window, the_manual_opens_from_the_data_folder_found_at_start_up) {
   EXPECT_EQ(form.DataFolder(), std::filesystem::path(TARNWICK_RUN_DIR).string());
 }
 
+TEST_F(Window, without_a_program_for_web_pages_help_names_the_manual_and_the_home_page) {
+  TMainForm form;
+  form.show();
+  // Offscreen there is nothing to open a page with: the desktop reports failure at once.
+  const QString manual =
+      QString::fromStdString((std::filesystem::path(TARNWICK_RUN_DIR) / "manual.html").string());
+  struct Case {
+    QAction* item;
+    QString named;
+  };
+  for (const Case& c : {Case{form.Guide1, manual}, Case{form.WWWHomepage1, "https://"}}) {
+    QString text;
+    CloseNextBox(&text);
+    c.item->trigger();
+    EXPECT_TRUE(text.contains(c.named)) << c.item->text().toStdString() << ": " << text.toStdString();
+    EXPECT_TRUE(text.contains("No program to open web pages was found")) << text.toStdString();
+  }
+}
+
 }  // namespace
 
 #include "window_test.moc"
