@@ -79,7 +79,14 @@ void MenuImageMouseDown(GameState& state, int x, int y) {
   if (state.HoverLevel <= state.MaxLevel) {
     state.DuelNext = false;
     SetMusic(state, true);
-    StartLevel(state, state.HoverLevel);
+    try {
+      StartLevel(state, state.HoverLevel);
+    } catch (...) {
+      // The level's zone was refused: the level-select screen stays, and its music plays on under
+      // the message that says why.
+      SetMusic(state, false);
+      throw;
+    }
   }
 }
 
