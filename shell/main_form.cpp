@@ -80,6 +80,10 @@ void TMainForm::MakeMenus() {
   MOptions = bar->addMenu(QStringLiteral("Options"));
   MSound = MOptions->addAction(QStringLiteral("Sounds"));
   MSound->setCheckable(true);
+  // In the switch's place once a sound could not be played; the menu stays for what it will hold.
+  MNoSound = MOptions->addAction(QStringLiteral("No sound device"));
+  MNoSound->setEnabled(false);
+  MNoSound->setVisible(false);
   MHelp = bar->addMenu(QStringLiteral("Help"));
   Guide1 = MHelp->addAction(QStringLiteral("Manual"));
   Guide1->setShortcut(QKeySequence(Qt::Key_F1));
@@ -113,6 +117,7 @@ void TMainForm::Sync() {
   MMenu->setEnabled(c.MMenuEnabled);
   MSound->setChecked(c.MSoundChecked);
   MSound->setVisible(c.MSoundVisible);
+  MNoSound->setVisible(!c.MSoundVisible);
   Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
   // The result picture shows the hand wherever it takes a click.
   const QPoint mouse = view_->mapFromGlobal(QCursor::pos());

@@ -37,6 +37,7 @@ class TMainForm : public QMainWindow {
   QAction* MMenu = nullptr;
   QMenu* MOptions = nullptr;
   QAction* MSound = nullptr;
+  QAction* MNoSound = nullptr;  // "No sound device", disabled: shown when "Sounds" is hidden
   QMenu* MHelp = nullptr;
   QAction* Guide1 = nullptr;
   QAction* WWWHomepage1 = nullptr;

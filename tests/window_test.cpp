@@ -177,6 +177,15 @@ TEST_F(Window, with_no_sound_device_at_all_the_game_runs_silent) {
     }
     EXPECT_FALSE(s.Controls.MenuMediaEnabled) << "no music for the run";
     EXPECT_TRUE(form.MSound->isVisible());
+    // What "Options" holds besides "Sounds": nothing the player can choose.
+    auto shown_in_options = [&] {
+      QStringList shown;
+      for (const QAction* a : form.MOptions->actions()) {
+        if (a->isVisible() && a != form.MSound) shown << a->text() + (a->isEnabled() ? "" : " (disabled)");
+      }
+      return shown.join(", ").toStdString();
+    };
+    EXPECT_EQ(shown_in_options(), "") << "while the switch is there";
     QWidget* view = form.centralWidget();
     for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress}) {
       QMouseEvent e(type, QPointF(187, 37), view->mapToGlobal(QPointF(187, 37)), Qt::LeftButton,
@@ -187,6 +196,9 @@ TEST_F(Window, with_no_sound_device_at_all_the_game_runs_silent) {
     EXPECT_TRUE(form.Window().TimerEnabled(GameTimer::Draw));
     EXPECT_FALSE(s.Controls.MSoundChecked) << "the first wave failed: sounds are off for the run";
     EXPECT_FALSE(form.MSound->isVisible()) << "and the switch is gone from the menu";
+    EXPECT_TRUE(form.MOptions->menuAction()->isVisible());
+    EXPECT_TRUE(form.MOptions->menuAction()->isEnabled());
+    EXPECT_EQ(shown_in_options(), "No sound device (disabled)") << "Options says why it is empty";
   }
   qputenv("SDL_AUDIODRIVER", "dummy");
 }

@@ -526,7 +526,7 @@ level has ended, )" +
 <tr><td>On the level-select screen</td><td>Click an open level button to play it; click the difficulty badge to change the difficulty.</td></tr>
 </table>
 <p>If your computer cannot play the game’s sounds, the game switches them off without a fuss and the
-Sounds item disappears until the next start.</p>
+Options menu says No sound device in place of the Sounds item until the next start.</p>
 </section>
 )";
 }
