@@ -60,6 +60,15 @@ void MenuImageMouseMove(GameState& state, int x, int y) {
       state.HoverLevel != -1 || InDifficultyArea(x, y) ? Cursor::HandPoint : Cursor::Default;
 }
 
+IntRect ZoneTableView(const GameState& state, int z) {
+  // As the level-select picture is painted (assets/gen/menu.cpp): 139 pixels left of the buttons,
+  // 39 below their top, 120 x 79.
+  constexpr int kLeftOfButtons = 139, kBelowButtons = 39, kWidth = 120, kHeight = 79;
+  const HPos& a = state.ZoneAnchors[z];
+  const int left = a.x - kLeftOfButtons, top = a.y + kBelowButtons;
+  return {left, top, left + kWidth, top + kHeight};
+}
+
 int LockedLevelAt(const GameState& state, int x, int y) {
   const int button = LevelButtonAt(state, x, y);
   return button > state.MaxLevel ? button : -1;

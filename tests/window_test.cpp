@@ -534,6 +534,42 @@ TEST_F(Window, a_locked_level_button_says_which_level_to_win_first) {
   QToolTip::hideText();
 }
 
+TEST_F(Window, a_locked_levels_tip_covers_nothing_the_player_reads) {
+  TMainForm form;
+  form.show();
+  GameState& s = form.State();
+  ASSERT_EQ(s.MaxLevel, 0);
+  QWidget* view = form.AreaView();
+  // What a player reads on each zone's card, from its level buttons' top-left corner: the header
+  // with the zone's name and the buttons, the ball counts, the holes and bumpers.
+  const QRect readable[] = {QRect(QPoint(-148, -11), QPoint(90, 33)), QRect(QPoint(-5, 38), QPoint(90, 70)),
+                            QRect(QPoint(5, 90), QPoint(90, 120))};
+  for (int level : {1, 2, 4, 5, 8, 11, 13, 17}) {
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const HPos& tl = s.LevelButtons[level];
+    const QPoint at(tl.x + 12, tl.y + 12);
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    ASSERT_TRUE(QToolTip::isVisible()) << "level " << level;
+    QRect tip;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->inherits("QTipLabel") && w->isVisible()) tip = QRect(view->mapFromGlobal(w->pos()), w->size());
+    }
+    ASSERT_FALSE(tip.isEmpty()) << "level " << level;
+    EXPECT_TRUE(view->rect().contains(tip)) << "level " << level;
+    for (int z = 0; z < kZoneCount; ++z) {
+      for (const QRect& r : readable) {
+        const QRect covered = r.translated(s.ZoneAnchors[z].x, s.ZoneAnchors[z].y);
+        EXPECT_FALSE(tip.intersects(covered))
+            << "the tip of level " << level << " at " << tip.x() << "," << tip.y() << " " << tip.width()
+            << "x" << tip.height() << " covers text of zone " << z;
+      }
+    }
+  }
+  QToolTip::hideText();
+}
+
 // Receives the documents the game hands to the desktop.
 class OpenedUrls : public QObject {
   Q_OBJECT

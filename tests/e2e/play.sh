@@ -119,15 +119,21 @@ rm -f "$out"/btn_?.png
 sleep 2
 m=$(loudest "$audio" 0)
 [ "$m" -gt 500 ] && pass "menu music plays on the level-select screen (peak $m)" || fail "no menu music (peak $m)"
-# Resting on a locked level's button (level 4: zone 2's second) brings up why it is locked.
+# Resting on a locked level's button (level 4: zone 2's second) brings up why it is locked, over the
+# small view of zone 2's table (284, 64)-(404, 143), where it covers nothing to read.
 # Qt shows tooltips in the active window only; with no window manager, focus makes it active.
 xdotool windowfocus --sync "$wid"
 xdotool mousemove --window "$wid" 450 $((37 + top))
 xdotool mousemove --window "$wid" 460 $((37 + top))
 sleep 1.2
 shot tooltip_locked
-tip=$(differing_in 300x60+$((ox + 440))+$((oy + top + 40)) "$out/menu.png" "$out/tooltip_locked.png")
-[ "${tip%% *}" -gt 300 ] && pass "a tooltip shows over the locked level ($tip pixels)" || fail "no tooltip ($tip)"
+tip=$(differing_in 180x40+$((ox + 254))+$((oy + top + 84)) "$out/menu.png" "$out/tooltip_locked.png")
+[ "${tip%% *}" -gt 300 ] && pass "a tooltip shows over the zone's table view ($tip pixels)" || fail "no tooltip ($tip)"
+rest=$(differing_in 790x$((520 - 84))+$ox+$((oy + top + 124)) "$out/menu.png" "$out/tooltip_locked.png")
+head=$(differing_in 790x84+$ox+$((oy + top)) "$out/menu.png" "$out/tooltip_locked.png")
+# The header row holds the blinking button of level 1 (25 x 25 pixels) and nothing else that changes.
+[ "${rest%% *}" -lt 50 ] && [ "${head%% *}" -le 625 ] && pass "the tooltip covers nothing else" ||
+  fail "the tooltip reaches beyond the view ($head above, $rest below)"
 xdotool mousemove --window "$wid" 300 $((300 + top))
 sleep 0.5
 
