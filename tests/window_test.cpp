@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "match/level_menu.h"
 #include "platform/error.h"
 #include "shell/application.h"
 #include "shell/forms.h"
@@ -496,7 +497,7 @@ TEST_F(Window, escape_on_the_first_level_select_screen_does_nothing) {
   EXPECT_FALSE(form.MContinue->isEnabled());
 }
 
-TEST_F(Window, a_locked_level_button_says_which_level_to_win_first) {
+TEST_F(Window, a_locked_level_button_says_which_level_to_win_first_where_it_covers_nothing_to_read) {
   TMainForm form;
   form.show();
   GameState& s = form.State();
@@ -531,27 +532,14 @@ TEST_F(Window, a_locked_level_button_says_which_level_to_win_first) {
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(view, &move);
   EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
-  QToolTip::hideText();
-}
 
-TEST_F(Window, a_locked_levels_tip_covers_nothing_the_player_reads) {
-  TMainForm form;
-  form.show();
-  GameState& s = form.State();
-  ASSERT_EQ(s.MaxLevel, 0);
-  QWidget* view = form.AreaView();
-  // What a player reads on each zone's card, from its level buttons' top-left corner: the header
-  // with the zone's name and the buttons, the ball counts, the holes and bumpers.
+  // The tip covers nothing the player reads. What a player reads on each zone's card, from its level buttons'
+  // top-left corner: the header with the zone's name and the buttons, the ball counts, the holes and bumpers.
   const QRect readable[] = {QRect(QPoint(-148, -11), QPoint(90, 33)), QRect(QPoint(-5, 38), QPoint(90, 70)),
                             QRect(QPoint(5, 90), QPoint(90, 120))};
   for (int level : {1, 2, 4, 5, 8, 11, 13, 17}) {
-    QToolTip::hideText();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     const HPos& tl = s.LevelButtons[level];
-    const QPoint at(tl.x + 12, tl.y + 12);
-    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &help);
-    ASSERT_TRUE(QToolTip::isVisible()) << "level " << level;
+    ASSERT_EQ(tip_at(QPoint(tl.x + 12, tl.y + 12)), QString::fromStdString(LockedLevelHint(level)));
     QRect tip;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->inherits("QTipLabel") && w->isVisible()) tip = QRect(view->mapFromGlobal(w->pos()), w->size());
