@@ -24,6 +24,8 @@ void ComputeLevelButtons(GameState& state) {
 
 void RedrawLevelMenu(GameState& state) {
   ComputeLevelButtons(state);
+  // The redraw lets the window paint in its middle; whoever redraws goes on after it.
+  const TInputRefusal refusal(state);
   state.Window->RedrawLevelMenu(state);
 }
 
@@ -58,6 +60,15 @@ void MenuImageMouseMove(GameState& state, int x, int y) {
       state.HoverLevel != -1 || InDifficultyArea(x, y) ? Cursor::HandPoint : Cursor::Default;
 }
 
+IntRect ZoneTableView(const GameState& state, int z) {
+  // As the level-select picture is painted (assets/gen/menu.cpp): 139 pixels left of the buttons,
+  // 39 below their top, 120 x 79.
+  constexpr int kLeftOfButtons = 139, kBelowButtons = 39, kWidth = 120, kHeight = 79;
+  const HPos& a = state.ZoneAnchors[z];
+  const int left = a.x - kLeftOfButtons, top = a.y + kBelowButtons;
+  return {left, top, left + kWidth, top + kHeight};
+}
+
 int LockedLevelAt(const GameState& state, int x, int y) {
   const int button = LevelButtonAt(state, x, y);
   return button > state.MaxLevel ? button : -1;
@@ -77,7 +88,14 @@ void MenuImageMouseDown(GameState& state, int x, int y) {
   if (state.HoverLevel <= state.MaxLevel) {
     state.DuelNext = false;
     SetMusic(state, true);
-    StartLevel(state, state.HoverLevel);
+    try {
+      StartLevel(state, state.HoverLevel);
+    } catch (...) {
+      // The level's zone was refused: the level-select screen stays, and its music plays on under
+      // the message that says why.
+      SetMusic(state, false);
+      throw;
+    }
   }
 }
 

@@ -24,6 +24,10 @@ int LevelButtonAt(const GameState& state, int x, int y);
 // Mouse over the level-select picture: the unlocked button under the pointer, and the cursor.
 void MenuImageMouseMove(GameState& state, int x, int y);
 
+// The small view of zone z's table on its card of the level-select picture, left of and below its
+// level buttons: a picture with nothing to read, where a tip may go.
+IntRect ZoneTableView(const GameState& state, int z);
+
 // The locked level button under (x, y), or -1.
 int LockedLevelAt(const GameState& state, int x, int y);
 // Why locked level `level` (1..17) cannot be played yet: the level before it must be won first,

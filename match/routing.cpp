@@ -5,6 +5,7 @@
 
 void RouteMouseDown(GameState& state, MouseButton button, int x, int y) {
   const TControls& c = state.Controls;
+  if (state.InputRefused) return;
   if (c.MenuImageVisible) {
     MenuImageMouseDown(state, x, y);
     return;
@@ -18,6 +19,7 @@ void RouteMouseDown(GameState& state, MouseButton button, int x, int y) {
 
 void RouteMouseMove(GameState& state, int x, int y) {
   const TControls& c = state.Controls;
+  if (state.InputRefused) return;
   if (c.MenuImageVisible) {
     MenuImageMouseMove(state, x, y);
     return;
@@ -26,18 +28,26 @@ void RouteMouseMove(GameState& state, int x, int y) {
 }
 
 void RouteMouseUp(GameState& state, MouseButton button) {
+  if (state.InputRefused) return;
   if (state.Controls.AreaImageEnabled && !state.Controls.MenuImageVisible) AreaImageMouseUp(state, button);
+}
+
+void RouteMenuClick(GameState& state, void (*click)(GameState&)) {
+  if (!state.InputRefused) click(state);
 }
 
 void EscapeKeyDown(GameState& state) {
   const TControls& c = state.Controls;
+  if (state.InputRefused) return;
   if (c.MenuImageVisible) {
     if (c.MContinueEnabled) MContinueClick(state);
     return;
   }
   if (!c.MMenuEnabled) return;
+  // A ball the user is aiming is let go of, as a right press lets it go; that is all this press does.
   if (c.AreaImageEnabled && state.TeamToShoot == state.HumanTeam && state.SelectedBall != -1) {
     AreaImageMouseDown(state, MouseButton::Right, int(state.AimPoint.x), int(state.AimPoint.y));
+    return;
   }
   MMenuClick(state);
 }

@@ -40,8 +40,11 @@ void StartLevel(GameState& state, int n) {
   c.AreaImageEnabled = false;
   c.StatImageVisible = false;
   c.MenuImageVisible = false;
-  // The table is painted before anything moves; no game timer runs now and the table takes no input.
-  w.ProcessPendingEvents();
+  // The table is painted before anything moves; no game timer runs now and no input is taken.
+  {
+    const TInputRefusal refusal(state);
+    w.ProcessPendingEvents();
+  }
   state.TeamToShoot = state.HumanTeam;
   w.StartTimer(GameTimer::Draw);
 }

@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// Lets the window handle the events that are waiting (paints, input), then returns. Does nothing
-// without a running application.
+// Lets the window handle the events that are waiting (paints, timers), then returns; the user's
+// input waits until later. Does nothing without a running application.
 void ProcessPendingEvents();
 
 }  // namespace platform

@@ -80,6 +80,10 @@ void TMainForm::MakeMenus() {
   MOptions = bar->addMenu(QStringLiteral("Options"));
   MSound = MOptions->addAction(QStringLiteral("Sounds"));
   MSound->setCheckable(true);
+  // In the switch's place once a sound could not be played; the menu stays for what it will hold.
+  MNoSound = MOptions->addAction(QStringLiteral("No sound device"));
+  MNoSound->setEnabled(false);
+  MNoSound->setVisible(false);
   MHelp = bar->addMenu(QStringLiteral("Help"));
   Guide1 = MHelp->addAction(QStringLiteral("Manual"));
   Guide1->setShortcut(QKeySequence(Qt::Key_F1));
@@ -91,15 +95,15 @@ void TMainForm::MakeMenus() {
   bar->setCornerWidget(status_, Qt::TopRightCorner);
 
   connect(MContinue, &QAction::triggered, this, [this] {
-    MContinueClick(*state_);
+    RouteMenuClick(*state_, MContinueClick);
     Sync();
   });
   connect(MMenu, &QAction::triggered, this, [this] {
-    MMenuClick(*state_);
+    RouteMenuClick(*state_, MMenuClick);
     Sync();
   });
   connect(MSound, &QAction::triggered, this, [this] {
-    MSoundClick(*state_);
+    RouteMenuClick(*state_, MSoundClick);
     Sync();
   });
   connect(Guide1, &QAction::triggered, this, [this] { Guide1Click(); });
@@ -113,6 +117,7 @@ void TMainForm::Sync() {
   MMenu->setEnabled(c.MMenuEnabled);
   MSound->setChecked(c.MSoundChecked);
   MSound->setVisible(c.MSoundVisible);
+  MNoSound->setVisible(!c.MSoundVisible);
   Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
   // The result picture shows the hand wherever it takes a click.
   const QPoint mouse = view_->mapFromGlobal(QCursor::pos());
@@ -131,10 +136,31 @@ void TMainForm::EscapeKeyDown() {
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    EscapeKeyDown();
+    // A held key repeats; only a new press counts, or holding Escape would flick between the table
+    // and the level-select screen. Qt does not always mark the repeats: a server may hold back the
+    // releases and send bare presses, or send each repeat as a release and a press at the same
+    // moment, which no hand can do.
+    const bool repeat = event->isAutoRepeat() || escape_held_ ||
+                        (event->timestamp() != 0 && event->timestamp() == escape_released_at_);
+    escape_held_ = true;
+    if (!repeat) EscapeKeyDown();
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
+    escape_held_ = false;
+    escape_released_at_ = event->timestamp();
+  }
+  QMainWindow::keyReleaseEvent(event);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  // A release that went to another window is lost: the next press is a new one.
+  if (event->type() == QEvent::ActivationChange) escape_held_ = false;
+  QMainWindow::changeEvent(event);
 }
 
 const std::string& TMainForm::DataFolder() const { return window_->DataFolder(); }
@@ -160,11 +186,27 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::Guide1Click() {
-  // Opened by the desktop's browser, without waiting for it; a missing manual or browser does nothing.
-  const std::string manual = platform::PathIn(DataFolder(), "manual.html");
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual)));
+  // Opened by the desktop's browser, without waiting for it. A browser that starts and then fails
+  // cannot be seen from here.
+  const QString manual = QString::fromStdString(platform::PathIn(DataFolder(), "manual.html"));
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+    CannotOpen(QStringLiteral("The manual"), manual);
 }
 
-void TMainForm::WWWHomepage1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); }
+void TMainForm::WWWHomepage1Click() {
+  const QString page = QString::fromLatin1(kHomePage);
+  if (!QDesktopServices::openUrl(QUrl(page))) CannotOpen(QStringLiteral("The home page"), page);
+}
+
+void TMainForm::CannotOpen(const QString& what, const QString& where) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick"),
+                  QStringLiteral("No program to open web pages was found. %1 is at:\n\n%2\n\n"
+                                 "Open it in a web browser by hand.")
+                      .arg(what, where),
+                  QMessageBox::Ok, this);
+  // The player may copy the address from the box.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
+}
 
 void TMainForm::About1Click() { about_->exec(); }

@@ -37,6 +37,7 @@ class TMainForm : public QMainWindow {
   QAction* MMenu = nullptr;
   QMenu* MOptions = nullptr;
   QAction* MSound = nullptr;
+  QAction* MNoSound = nullptr;  // "No sound device", disabled: shown when "Sounds" is hidden
   QMenu* MHelp = nullptr;
   QAction* Guide1 = nullptr;
   QAction* WWWHomepage1 = nullptr;
@@ -46,19 +47,24 @@ class TMainForm : public QMainWindow {
   // table.
   void Sync();
 
-  // Escape: "Menu" during a level, "Continue" on the level-select screen, where they are enabled.
+  // Escape: "Menu" during a level, "Continue" on the level-select screen, where they are enabled;
+  // while the user aims, it lets go of the ball first.
   void EscapeKeyDown();
 
  protected:
   void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // FormClose
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void MakeMenus();
   void Guide1Click();
   void WWWHomepage1Click();
   void About1Click();
+  // Says where a page is when no program could be found to open it: the player can open it by hand.
+  void CannotOpen(const QString& what, const QString& where);
 
   std::unique_ptr<GameState> state_;
   std::unique_ptr<TQtWindow> window_;
@@ -66,4 +72,6 @@ class TMainForm : public QMainWindow {
   TSplashForm* splash_ = nullptr;
   TAboutForm* about_ = nullptr;
   TTurnStatus* status_ = nullptr;
+  bool escape_held_ = false;  // Escape is down: its repeats are not new presses
+  quint64 escape_released_at_ = 0;
 };

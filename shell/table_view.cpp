@@ -1,5 +1,6 @@
 #include "shell/table_view.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,11 +56,18 @@ bool TTableView::event(QEvent* e) {
     QToolTip::hideText();
     return QWidget::event(e);
   }
-  // The tip stays while the mouse is on the same button.
+  // The tip stays while the mouse is on the same button. Where the mouse would put it, it would
+  // cover the ball counts or the name of a zone: it is moved over the small view of the locked
+  // level's table on its card, a picture with nothing to read.
   const HPos& tl = state_.LevelButtons[level];
   const HPos& br = state_.LevelButtons[kLevelCount + level];
   QToolTip::showText(help->globalPos(), QString::fromStdString(LockedLevelHint(level)), this,
                      QRect(QPoint(tl.x, tl.y), QPoint(br.x, br.y)));
+  const IntRect v = ZoneTableView(state_, level / kLevelsPerZone);
+  const QPoint centre = mapToGlobal(QPoint((v.left + v.right) / 2, (v.top + v.bottom) / 2));
+  for (QWidget* tip : QApplication::topLevelWidgets()) {
+    if (tip->inherits("QTipLabel") && tip->isVisible()) tip->move(centre - tip->rect().center());
+  }
   return true;
 }
 

@@ -82,4 +82,23 @@ struct GameState {
   HPos WallPoints[kWallPointCapacity];
   int32_t WallPointCount = 0;
   TSelectableBalls SelectableBalls;
+  // A change (a level's start, the level-select redraw) is letting the window handle waiting events:
+  // input that arrives now is refused, since the change goes on afterwards over what it would do.
+  bool InputRefused = false;
+};
+
+// Lets the window handle waiting events in the middle of a change: the paints go ahead, input is
+// refused until the change has finished (nested changes keep it refused until the outer one ends).
+class TInputRefusal {
+ public:
+  explicit TInputRefusal(GameState& state) : state_(state), was_(state.InputRefused) {
+    state.InputRefused = true;
+  }
+  ~TInputRefusal() { state_.InputRefused = was_; }
+  TInputRefusal(const TInputRefusal&) = delete;
+  TInputRefusal& operator=(const TInputRefusal&) = delete;
+
+ private:
+  GameState& state_;
+  bool was_;
 };

@@ -32,7 +32,8 @@ class TWindow {
     StartTimer(timer);
   }
 
-  // Lets the window handle waiting events (paints, input), then returns.
+  // Lets the window handle waiting events (paints), then returns. Input that arrives meanwhile is
+  // held back by the window, or refused by the game (GameState::InputRefused).
   virtual void ProcessPendingEvents() = 0;
 
   // Repaints the level-select picture for the state's difficulty and unlocked levels.

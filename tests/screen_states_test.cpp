@@ -260,7 +260,7 @@ TEST(EscapeKey, chooses_the_enabled_item_of_each_screen_exactly_as_a_click_on_it
   }
 }
 
-TEST(EscapeKey, lets_go_of_the_aimed_ball_as_a_right_press_then_chooses_menu) {
+TEST(EscapeKey, while_aiming_the_first_press_lets_go_of_the_ball_as_a_right_press_the_next_chooses_menu) {
   auto pressed = OpeningShot();
   auto clicked = OpeningShot();
   Aim(*pressed, 0);
@@ -268,20 +268,28 @@ TEST(EscapeKey, lets_go_of_the_aimed_ball_as_a_right_press_then_chooses_menu) {
   ASSERT_GT(pressed->View.AimLineSave.Count, 0);
   EscapeKeyDown(*pressed);
   RouteMouseDown(*clicked, MouseButton::Right, 0, 0);
-  MMenuClick(*clicked);
-  EXPECT_TRUE(SeenIn(*pressed) == SeenIn(*clicked));
+  EXPECT_TRUE(SeenIn(*pressed) == SeenIn(*clicked)) << "the first Escape is a right press, nothing more";
   EXPECT_EQ(pressed->SelectedBall, -1);
   EXPECT_EQ(pressed->View.AimLineSave.Count, 0) << "the aim line is taken off the table";
   EXPECT_TRUE(pressed->View.AreaImage == clicked->View.AreaImage);
-  EXPECT_TRUE(pressed->Controls.MenuImageVisible);
+  EXPECT_FALSE(pressed->Controls.MenuImageVisible) << "the table stays for a new aim";
+  EXPECT_TRUE(pressed->Controls.MMenuEnabled);
 
-  // Back at the table, the opening shot waits for a new aim; a release left over does nothing.
-  EscapeKeyDown(*pressed);
-  EXPECT_FALSE(pressed->Controls.MenuImageVisible);
+  // The button still held is let go: it shoots nothing, and the opening shot waits for a new aim.
   RouteMouseUp(*pressed, MouseButton::Left);
   EXPECT_TRUE(pressed->FirstShot);
   EXPECT_TRUE(pressed->Controls.AreaImageEnabled);
   EXPECT_FALSE(pressed->Timer(GameTimer::Draw));
+
+  // The next Escape chooses "Menu", and the one after it "Continue", back to the same table.
+  EscapeKeyDown(*pressed);
+  MMenuClick(*clicked);
+  EXPECT_TRUE(SeenIn(*pressed) == SeenIn(*clicked));
+  EXPECT_TRUE(pressed->Controls.MenuImageVisible);
+  EscapeKeyDown(*pressed);
+  EXPECT_FALSE(pressed->Controls.MenuImageVisible);
+  EXPECT_TRUE(pressed->Controls.AreaImageEnabled);
+  EXPECT_TRUE(pressed->View.AreaImage == clicked->View.AreaImage);
 }
 
 TEST(EscapeKey, the_computers_shown_aim_is_kept_and_fires_after_continue) {
@@ -294,6 +302,117 @@ TEST(EscapeKey, the_computers_shown_aim_is_kept_and_fires_after_continue) {
   ASSERT_TRUE(s->Timer(GameTimer::Analyz));
   FireTimer(*s, GameTimer::Analyz);
   EXPECT_TRUE(s->Timer(GameTimer::Draw)) << "the computer's shot is released";
+}
+
+// ---- Input queued while a change lets the window handle waiting events ---------------------
+
+// Delivers `input` from the window's `pump`-th handling of waiting events from now on (1 for the
+// next), once, as input the player queued during a change would run there.
+void DeliverAt(TestGame& s, int pump, void (*input)(TestGame&)) {
+  const int at = s.View.PendingEventCalls + pump;
+  s.View.DuringPendingEvents = [&s, at, input] {
+    if (s.View.PendingEventCalls == at) input(s);
+  };
+}
+
+void PressEscape(TestGame& s) { EscapeKeyDown(s); }
+void ClickLevel0Button(TestGame& s) {
+  RouteMouseMove(s, kLevelButtonX, kLevelButtonY);
+  RouteMouseDown(s, MouseButton::Left, kLevelButtonX, kLevelButtonY);
+}
+void ClickResult(TestGame& s) {
+  RouteMouseDown(s, MouseButton::Left, kStatImageRect.left + 20, kStatImageRect.top + 20);
+}
+void ClickDifficulty(TestGame& s) {
+  RouteMouseMove(s, 640, 200);
+  RouteMouseDown(s, MouseButton::Left, 640, 200);
+}
+// "Menu" during the settle phase: the level-select screen with "Continue" enabled.
+std::unique_ptr<TestGame> SettlingSuspended() {
+  auto s = Settling();
+  MMenuClick(*s);
+  return s;
+}
+
+bool SameBalls(const TestGame& a, const TestGame& b) {
+  if (a.Table.BallCount != b.Table.BallCount) return false;
+  for (int i = 0; i < a.Table.BallCount; ++i) {
+    const Ball &p = a.Table.Balls[i], &q = b.Table.Balls[i];
+    if (p.X != q.X || p.Y != q.Y || p.VX != q.VX || p.VY != q.VY || p.Team != q.Team) return false;
+  }
+  return true;
+}
+
+// StartLevel lets the window paint twice: inside the level-select redraw and before the first tick;
+// the difficulty badge and a won level's result redraw the level-select picture too. Input queued
+// there waits or is refused: the change ends exactly as it would without it.
+TEST(QueuedInput, a_change_that_lets_the_window_handle_events_ends_as_without_the_input) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<TestGame> (*make)();
+    void (*change)(TestGame&);  // the player's action that starts the change
+    int pump;                   // the handling of waiting events the input arrives in
+    void (*input)(TestGame&);
+  };
+  const Case cases[] = {
+      {"Escape in the level-select redraw of a level's start", StartScreen, ClickLevel0Button, 1,
+       PressEscape},
+      {"Escape before a level's first tick", StartScreen, ClickLevel0Button, 2, PressEscape},
+      {"Escape in a level's start, a level suspended", SettlingSuspended, ClickLevel0Button, 1, PressEscape},
+      {"Escape before the first tick, a level suspended", SettlingSuspended, ClickLevel0Button, 2,
+       PressEscape},
+      {"Escape in a start from the result picture", Result, ClickResult, 1, PressEscape},
+      {"a level button clicked in the level-select redraw of a level's start", StartScreen, ClickLevel0Button,
+       1, ClickLevel0Button},
+      {"a level button clicked before a level's first tick", StartScreen, ClickLevel0Button, 2,
+       ClickLevel0Button},
+      {"the result picture clicked in a start from it", Result, ClickResult, 1, ClickResult},
+      {"a level button clicked in the difficulty's redraw", StartScreen, ClickDifficulty, 1,
+       ClickLevel0Button},
+      {"Escape in the difficulty's redraw, a level suspended", SettlingSuspended, ClickDifficulty, 1,
+       PressEscape},
+  };
+  for (const Case& c : cases) {
+    auto quiet = c.make();
+    auto queued = c.make();
+    c.change(*quiet);
+    DeliverAt(*queued, c.pump, c.input);
+    c.change(*queued);
+    EXPECT_GE(queued->View.PendingEventCalls, c.pump) << c.name;
+    EXPECT_TRUE(SeenIn(*queued) == SeenIn(*quiet)) << c.name;
+    EXPECT_EQ(queued->View.Played, quiet->View.Played) << c.name;
+    EXPECT_EQ(queued->View.TimerStarts[int(GameTimer::Draw)], quiet->View.TimerStarts[int(GameTimer::Draw)])
+        << c.name;
+    EXPECT_EQ(queued->CurLevel, quiet->CurLevel) << c.name;
+    EXPECT_EQ(queued->Difficulty, quiet->Difficulty) << c.name;
+    EXPECT_TRUE(SameBalls(*queued, *quiet)) << c.name << ": the level is laid out once";
+  }
+}
+
+// A won level redraws the level-select picture before its result is shown: an Escape queued there
+// must not open the level-select screen with "Continue" offered for a finished level.
+TEST(QueuedInput, escape_queued_while_a_won_level_redraws_leaves_the_result_shown) {
+  auto quiet = OpeningShot();
+  auto queued = OpeningShot();
+  for (TestGame* s : {quiet.get(), queued.get()}) {
+    s->FirstShot = false;
+    s->HumanTeam = 0;
+    s->ComputerTeam = 1;
+    s->TeamToShoot = 0;
+    s->ShotCaptures[0] = 0;
+    s->ShotCaptures[1] = s->BallsLeft[1];
+    s->BallsLeft[1] = 0;
+    s->Controls.AreaImageEnabled = false;
+    s->View.StartTimer(GameTimer::Draw);
+  }
+  ShotFinished(*quiet);
+  DeliverAt(*queued, 1, PressEscape);
+  ShotFinished(*queued);
+  EXPECT_GE(queued->View.PendingEventCalls, 1);
+  EXPECT_TRUE(queued->Controls.StatImageVisible);
+  EXPECT_FALSE(queued->Controls.MenuImageVisible);
+  EXPECT_FALSE(queued->Controls.MContinueEnabled);
+  EXPECT_TRUE(SeenIn(*queued) == SeenIn(*quiet));
 }
 
 }  // namespace

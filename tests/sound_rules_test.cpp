@@ -8,6 +8,7 @@
 #include "match/progress.h"
 #include "match/turn_flow.h"
 #include "physics/holes_bumpers.h"
+#include "platform/error.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -55,6 +56,17 @@ TEST(Music, follows_the_level_select_screen_through_a_level) {
     step.act(*s);
     EXPECT_EQ(s->View.Music, step.music) << step.name;
   }
+}
+
+TEST(Music, a_level_whose_zone_is_refused_leaves_the_music_playing_on_the_level_select_screen) {
+  auto s = Started(true);
+  s->Zones[0].BallsPerTeam[0] = 0;  // damaged: the level cannot be laid out
+  s->View.Music.clear();
+  EXPECT_THROW(ClickLevel0(*s), platform::Exception) << "the refusal is said in a message";
+  EXPECT_TRUE(s->Controls.MenuImageVisible);
+  // Paused for the start as always, then playing on as before the click.
+  EXPECT_EQ(s->View.Music, (Words{"pause", "resume"}));
+  EXPECT_FALSE(s->Timer(GameTimer::Draw));
 }
 
 TEST(Music, starting_with_sounds_off_plays_nothing_until_they_are_switched_on_at_the_level_select_screen) {

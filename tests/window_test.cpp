@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "match/level_menu.h"
 #include "platform/error.h"
 #include "shell/application.h"
 #include "shell/forms.h"
@@ -177,6 +178,15 @@ TEST_F(Window, with_no_sound_device_at_all_the_game_runs_silent) {
     }
     EXPECT_FALSE(s.Controls.MenuMediaEnabled) << "no music for the run";
     EXPECT_TRUE(form.MSound->isVisible());
+    // What "Options" holds besides "Sounds": nothing the player can choose.
+    auto shown_in_options = [&] {
+      QStringList shown;
+      for (const QAction* a : form.MOptions->actions()) {
+        if (a->isVisible() && a != form.MSound) shown << a->text() + (a->isEnabled() ? "" : " (disabled)");
+      }
+      return shown.join(", ").toStdString();
+    };
+    EXPECT_EQ(shown_in_options(), "") << "while the switch is there";
     QWidget* view = form.centralWidget();
     for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress}) {
       QMouseEvent e(type, QPointF(187, 37), view->mapToGlobal(QPointF(187, 37)), Qt::LeftButton,
@@ -187,6 +197,9 @@ TEST_F(Window, with_no_sound_device_at_all_the_game_runs_silent) {
     EXPECT_TRUE(form.Window().TimerEnabled(GameTimer::Draw));
     EXPECT_FALSE(s.Controls.MSoundChecked) << "the first wave failed: sounds are off for the run";
     EXPECT_FALSE(form.MSound->isVisible()) << "and the switch is gone from the menu";
+    EXPECT_TRUE(form.MOptions->menuAction()->isVisible());
+    EXPECT_TRUE(form.MOptions->menuAction()->isEnabled());
+    EXPECT_EQ(shown_in_options(), "No sound device (disabled)") << "Options says why it is empty";
   }
   qputenv("SDL_AUDIODRIVER", "dummy");
 }
@@ -323,6 +336,14 @@ class Level : public Window {
       return;
     }
   }
+  // Presses on the first ball and pulls 80 pixels away from it, the button held; returns the press.
+  QPoint AimFirstBall() {
+    const Ball& b = form_->State().Table.Balls[0];
+    const QPoint at(int(b.X), int(b.Y));
+    Mouse(QEvent::MouseButtonPress, at);
+    Mouse(QEvent::MouseMove, at + QPoint(at.x() < 400 ? 80 : -80, 0));
+    return at;
+  }
   // The window as laid out once the status's change has been taken in.
   QSize WindowSize() {
     QApplication::sendPostedEvents();
@@ -419,18 +440,52 @@ TEST_F(Level, escape_goes_to_the_level_select_screen_and_back_as_the_menu_items_
   EXPECT_FALSE(form_->MContinue->isEnabled());
   EXPECT_TRUE(form_->Window().TimerEnabled(GameTimer::Draw)) << "the settling balls roll on";
 
-  // While the user aims, Escape lets the ball go first.
+  // While the user aims, the first Escape only lets the ball go; the next one chooses "Menu".
   RunUntilRest();
-  const Ball& b = s.Table.Balls[0];
-  const QPoint at(int(b.X), int(b.Y));
-  Mouse(QEvent::MouseButtonPress, at);
-  Mouse(QEvent::MouseMove, at + QPoint(at.x() < 400 ? 80 : -80, 0));
+  const QPoint at = AimFirstBall();
   ASSERT_NE(s.SelectedBall, -1);
   QTest::keyClick(form_.get(), Qt::Key_Escape);
   EXPECT_EQ(s.SelectedBall, -1);
-  EXPECT_TRUE(s.Controls.MenuImageVisible);
+  EXPECT_FALSE(s.Controls.MenuImageVisible) << "the first Escape cancels the aim only";
+  EXPECT_TRUE(form_->MMenu->isEnabled());
   Mouse(QEvent::MouseButtonRelease, at);
   EXPECT_TRUE(s.FirstShot) << "the release after Escape shoots nothing";
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(s.Controls.MenuImageVisible) << "the next Escape chooses Menu";
+}
+
+TEST_F(Level, escape_held_down_acts_once_however_long_it_is_held) {
+  GameState& s = form_->State();
+  RunUntilRest();
+  AimFirstBall();
+  ASSERT_NE(s.SelectedBall, -1);
+  QTest::keyPress(form_.get(), Qt::Key_Escape);
+  EXPECT_EQ(s.SelectedBall, -1);
+  // The keyboard repeats a held key: the repeats are not new presses, whether or not they come
+  // marked as repeats (an X server that holds back the releases sends bare presses).
+  for (bool marked : {true, false, true, false}) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), marked);
+    QApplication::sendEvent(form_.get(), &repeat);
+    EXPECT_FALSE(s.Controls.MenuImageVisible) << (marked ? "marked repeat" : "bare repeat");
+  }
+  // Or as a release and a press at the same moment.
+  for (ulong at : {5000ul, 5040ul}) {
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    release.setTimestamp(at);
+    QApplication::sendEvent(form_.get(), &release);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    press.setTimestamp(at);
+    QApplication::sendEvent(form_.get(), &press);
+    EXPECT_FALSE(s.Controls.MenuImageVisible) << "release and press at " << at;
+  }
+  QTest::keyRelease(form_.get(), Qt::Key_Escape);
+  QTest::keyPress(form_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(s.Controls.MenuImageVisible) << "a new press chooses Menu";
+  QTest::keyPress(form_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(s.Controls.MenuImageVisible) << "and holding it does not choose Continue";
+  QTest::keyRelease(form_.get(), Qt::Key_Escape);
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(s.Controls.MenuImageVisible) << "the press after it does";
 }
 
 TEST_F(Window, escape_on_the_first_level_select_screen_does_nothing) {
@@ -442,7 +497,7 @@ TEST_F(Window, escape_on_the_first_level_select_screen_does_nothing) {
   EXPECT_FALSE(form.MContinue->isEnabled());
 }
 
-TEST_F(Window, a_locked_level_button_says_which_level_to_win_first) {
+TEST_F(Window, a_locked_level_button_says_which_level_to_win_first_where_it_covers_nothing_to_read) {
   TMainForm form;
   form.show();
   GameState& s = form.State();
@@ -477,6 +532,29 @@ TEST_F(Window, a_locked_level_button_says_which_level_to_win_first) {
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(view, &move);
   EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+
+  // The tip covers nothing the player reads. What a player reads on each zone's card, from its level buttons'
+  // top-left corner: the header with the zone's name and the buttons, the ball counts, the holes and bumpers.
+  const QRect readable[] = {QRect(QPoint(-148, -11), QPoint(90, 33)), QRect(QPoint(-5, 38), QPoint(90, 70)),
+                            QRect(QPoint(5, 90), QPoint(90, 120))};
+  for (int level : {1, 2, 4, 5, 8, 11, 13, 17}) {
+    const HPos& tl = s.LevelButtons[level];
+    ASSERT_EQ(tip_at(QPoint(tl.x + 12, tl.y + 12)), QString::fromStdString(LockedLevelHint(level)));
+    QRect tip;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->inherits("QTipLabel") && w->isVisible()) tip = QRect(view->mapFromGlobal(w->pos()), w->size());
+    }
+    ASSERT_FALSE(tip.isEmpty()) << "level " << level;
+    EXPECT_TRUE(view->rect().contains(tip)) << "level " << level;
+    for (int z = 0; z < kZoneCount; ++z) {
+      for (const QRect& r : readable) {
+        const QRect covered = r.translated(s.ZoneAnchors[z].x, s.ZoneAnchors[z].y);
+        EXPECT_FALSE(tip.intersects(covered))
+            << "the tip of level " << level << " at " << tip.x() << "," << tip.y() << " " << tip.width()
+            << "x" << tip.height() << " covers text of zone " << z;
+      }
+    }
+  }
   QToolTip::hideText();
 }
 
@@ -502,6 +580,25 @@ TEST_F(Window, the_manual_opens_from_the_data_folder_found_at_start_up) {
   EXPECT_EQ(std::filesystem::path(opened.urls[0].toLocalFile().toStdString()),
             std::filesystem::path(TARNWICK_RUN_DIR) / "manual.html");
   EXPECT_EQ(form.DataFolder(), std::filesystem::path(TARNWICK_RUN_DIR).string());
+}
+
+TEST_F(Window, without_a_program_for_web_pages_help_names_the_manual_and_the_home_page) {
+  TMainForm form;
+  form.show();
+  // Offscreen there is nothing to open a page with: the desktop reports failure at once.
+  const QString manual =
+      QString::fromStdString((std::filesystem::path(TARNWICK_RUN_DIR) / "manual.html").string());
+  struct Case {
+    QAction* item;
+    QString named;
+  };
+  for (const Case& c : {Case{form.Guide1, manual}, Case{form.WWWHomepage1, "https://"}}) {
+    QString text;
+    CloseNextBox(&text);
+    c.item->trigger();
+    EXPECT_TRUE(text.contains(c.named)) << c.item->text().toStdString() << ": " << text.toStdString();
+    EXPECT_TRUE(text.contains("No program to open web pages was found")) << text.toStdString();
+  }
 }
 
 }  // namespace

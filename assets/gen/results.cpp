@@ -23,7 +23,7 @@ constexpr int kWidth = 350, kHeight = 245;
 // The statistics panel, and the text box colours the game uses on it.
 constexpr int kPanelLeft = 15, kPanelTop = 100, kPanelRight = 246;
 const QColor kWonBox(16, 16, 0), kLostBox(0, 0, 40), kDrawBox(16, 16, 16);
-constexpr Color8 kBlue{96, 96, 255}, kRed{255, 0, 0};
+constexpr Color8 kBlue{96, 96, 255}, kRed{255, 0, 0}, kNeutral{200, 200, 200};
 
 struct Style {
   const char* headline;
@@ -126,7 +126,8 @@ void Star(QPainter& p, QPointF c, float r, QColor colour) {
   p.drawPath(star);
 }
 
-// A ball sunk in a hole of the first zone, on a patch of its felt.
+// A ball sunk in a hole of the first zone, on a patch of its felt. The picture serves every zone,
+// so the ball is a neutral grey, the colour of no side.
 Canvas SunkBall() {
   const Zone& z = Zones()[0];
   const Look& look = LookOf(z.surface);
@@ -135,7 +136,7 @@ Canvas SunkBall() {
     for (int x = 0; x < 90; ++x)
       patch.At(x, y) = patch.At(x, y) * (0.9f + 0.1f * Fbm(x / 2.f, y / 2.f, 4u, 2));
   PaintHole(patch, {45, 45, 38}, look);
-  patch.Paste(InHoleSprite(z.team[0], look), 45 - kBallRadius, 45 - kBallRadius);
+  patch.Paste(InHoleSprite(kNeutral, look), 45 - kBallRadius, 45 - kBallRadius);
   return patch;
 }
 

@@ -500,7 +500,7 @@ either colour, or whose turn it is, with each side’s ball and how many of them
          R"(</td><td class="key"><kbd>Esc</kbd></td><td>Back to the level you left with Menu, exactly where it stopped, even with balls still rolling. It can be chosen only while a level is waiting.</td></tr>
 <tr><td class="item">)" +
          Ui("Menu") +
-         R"(</td><td class="key"><kbd>Esc</kbd></td><td>Leaves the level for the level-select screen. The level waits, frozen, until you choose Continue or start another level.</td></tr>
+         R"(</td><td class="key"><kbd>Esc</kbd></td><td>Leaves the level for the level-select screen. The level waits, frozen, until you choose Continue or start another level. While you are aiming, the first Esc only calls the shot off, as the right button does; the next Esc leaves the level.</td></tr>
 <tr><td class="item">)" +
          Ui("Options") + " › " + Ui("Sounds") +
          R"(</td><td class="key"></td><td>Sounds and music on (ticked) or off. The game remembers your choice.</td></tr>
@@ -521,12 +521,12 @@ level has ended, )" +
 <h3>The mouse</h3>
 <table>
 <tr><th>Where</th><th>What to do</th></tr>
-<tr><td>On one of your balls</td><td>Press the left button, pull back, let go to shoot. Let go on the ball, or press the right button, to call the shot off.</td></tr>
+<tr><td>On one of your balls</td><td>Press the left button, pull back, let go to shoot. Let go on the ball, or press the right button or Esc, to call the shot off.</td></tr>
 <tr><td>On the result picture</td><td>Click to go on: next level, the same level again, or the duel.</td></tr>
 <tr><td>On the level-select screen</td><td>Click an open level button to play it; click the difficulty badge to change the difficulty.</td></tr>
 </table>
 <p>If your computer cannot play the game’s sounds, the game switches them off without a fuss and the
-Sounds item disappears until the next start.</p>
+Options menu says No sound device in place of the Sounds item until the next start.</p>
 </section>
 )";
 }

@@ -119,15 +119,21 @@ rm -f "$out"/btn_?.png
 sleep 2
 m=$(loudest "$audio" 0)
 [ "$m" -gt 500 ] && pass "menu music plays on the level-select screen (peak $m)" || fail "no menu music (peak $m)"
-# Resting on a locked level's button (level 4: zone 2's second) brings up why it is locked.
+# Resting on a locked level's button (level 4: zone 2's second) brings up why it is locked, over the
+# small view of zone 2's table (284, 64)-(404, 143), where it covers nothing to read.
 # Qt shows tooltips in the active window only; with no window manager, focus makes it active.
 xdotool windowfocus --sync "$wid"
 xdotool mousemove --window "$wid" 450 $((37 + top))
 xdotool mousemove --window "$wid" 460 $((37 + top))
 sleep 1.2
 shot tooltip_locked
-tip=$(differing_in 300x60+$((ox + 440))+$((oy + top + 40)) "$out/menu.png" "$out/tooltip_locked.png")
-[ "${tip%% *}" -gt 300 ] && pass "a tooltip shows over the locked level ($tip pixels)" || fail "no tooltip ($tip)"
+tip=$(differing_in 180x40+$((ox + 254))+$((oy + top + 84)) "$out/menu.png" "$out/tooltip_locked.png")
+[ "${tip%% *}" -gt 300 ] && pass "a tooltip shows over the zone's table view ($tip pixels)" || fail "no tooltip ($tip)"
+rest=$(differing_in 790x$((520 - 84))+$ox+$((oy + top + 124)) "$out/menu.png" "$out/tooltip_locked.png")
+head=$(differing_in 790x84+$ox+$((oy + top)) "$out/menu.png" "$out/tooltip_locked.png")
+# The header row holds the blinking button of level 1 (25 x 25 pixels) and nothing else that changes.
+[ "${rest%% *}" -lt 50 ] && [ "${head%% *}" -le 625 ] && pass "the tooltip covers nothing else" ||
+  fail "the tooltip reaches beyond the view ($head above, $rest below)"
 xdotool mousemove --window "$wid" 300 $((300 + top))
 sleep 0.5
 
@@ -207,7 +213,36 @@ done
 [ $computer_seen = 1 ] && pass "the status names the computer's turn" || fail "no computer's turn seen"
 same_size "with the computer's-turn status"
 
-# Escape twice on the player's turn: to the level-select screen and back to the same table.
+# Escape while aiming, the button still held: the first press lets go of the ball only, as a right
+# press does; the table stays, and the release that follows shoots nothing.
+if wait_report '^turn 1' && ! grep -q '^result 1' "$report"; then
+  xdotool mousemove --window "$wid" 395 $((5 + top))
+  sleep 0.3
+  shot before_aim
+  read -r bx by < <(awk -v t="$human" '/^ball / && $4 == t {print $2, $3; exit}' "$report")
+  mx=$((bx - 100))
+  [ $mx -lt 25 ] && mx=$((bx + 100))
+  xdotool mousemove --window "$wid" "$bx" $((by + top)) mousedown 1
+  xdotool mousemove --window "$wid" $(((bx + mx) / 2)) $((by + top))
+  xdotool mousemove --window "$wid" "$mx" $((by + top))
+  wait_report '^selected [0-9]' && pass "a ball is taken for aiming" || fail "no ball taken"
+  shot aim_held
+  n=$(differing "$out/before_aim.png" "$out/aim_held.png")
+  [ "${n%% *}" -gt 100 ] && pass "the aim line and mark are drawn ($n pixels)" || fail "no aim shown ($n)"
+  xdotool keydown Escape
+  wait_report '^selected -1' && pass "Escape while aiming lets go of the ball" || fail "the ball is still taken"
+  shot aim_escaped
+  xdotool keyup Escape
+  grep -q '^menu 0' "$report" && pass "the first Escape leaves the table up" || fail "the first Escape showed the menu"
+  n=$(differing "$out/before_aim.png" "$out/aim_escaped.png")
+  [ "${n%% *}" -lt 50 ] && pass "the aim line and mark are gone ($n pixels differ)" || fail "the aim stays drawn ($n)"
+  xdotool mousemove --window "$wid" 395 $((5 + top)) mouseup 1
+  sleep 0.5
+  grep -q '^phase user' "$report" && grep -q '^turn 1' "$report" &&
+    pass "the release after Escape shoots nothing" || fail "the release shot: $(grep '^phase' "$report")"
+fi
+
+# Escape twice more on the player's turn: to the level-select screen and back to the same table.
 if wait_report '^turn 1' && ! grep -q '^result 1' "$report"; then
   xdotool mousemove --window "$wid" 395 $((5 + top))
   sleep 0.3

@@ -1,6 +1,7 @@
 // The game for tests that drive it from outside, as a player would: the real window and libraries,
-// with a fixed seed and a report of the table written whenever the player may act or the menu bar's
-// status changes, so that a script knows where the balls lie and what the window says.
+// with a fixed seed and a report of the table written whenever the player may act, takes or lets go
+// of a ball, or the menu bar's status changes, so that a script knows where the balls lie and what
+// the window says.
 #include <QFile>
 #include <QSaveFile>
 #include <QTimer>
@@ -36,6 +37,7 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   text += "human " + QByteArray::number(s.HumanTeam) + "\n";
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
   text += "menu " + QByteArray::number(s.Controls.MenuImageVisible ? 1 : 0) + "\n";
+  text += "selected " + QByteArray::number(s.SelectedBall) + "\n";
   text += "status " + status.toUtf8() + "\n";
   text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
   for (int i = 0; i < s.Table.BallCount; ++i) {
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
       const QString status = form.TurnStatus()->Text();
       const QByteArray now = Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
                              QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot) +
-                             QByteArray::number(s.Controls.MenuImageVisible) + status.toUtf8();
+                             QByteArray::number(s.Controls.MenuImageVisible) +
+                             QByteArray::number(s.SelectedBall) + status.toUtf8();
       if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), status, report);
       last = now;
     });

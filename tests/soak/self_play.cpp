@@ -47,6 +47,12 @@ struct Soak {
   long planned[kDifficulties][kPlanKinds] = {};
   long sank[kDifficulties][kPlanKinds] = {};
   long depth_one[kDifficulties] = {}, depth_one_sank[kDifficulties] = {};
+  // The computer's own goals: by difficulty and zone, its shots, the balls of its own that fell in
+  // them and the shots that sank at least one; by difficulty and plan, the shots that sank one.
+  long zone_shots[kDifficulties][kZoneCount] = {};
+  long own_goals[kDifficulties][kZoneCount] = {};
+  long own_goal_shots[kDifficulties][kZoneCount] = {};
+  long own_goal_by_plan[kDifficulties][kPlanKinds] = {};
   std::unique_ptr<GameState> scratch = std::make_unique<GameState>();
 
   void Break(const std::string& what) {
@@ -161,6 +167,12 @@ bool PlayLevel(GameState& s, const testing_support::HeadlessWindow& w, Soak& soa
       soak.sank[d][plan] += user_ball;
       soak.depth_one[d] += depth_one;
       soak.depth_one_sank[d] += depth_one && user_ball;
+      const int z = level / kLevelsPerZone;
+      const int32_t own = fell[s.ComputerTeam];
+      soak.zone_shots[d][z] += 1;
+      soak.own_goals[d][z] += own;
+      soak.own_goal_shots[d][z] += own > 0;
+      soak.own_goal_by_plan[d][plan] += own > 0;
     }
     const TMatchStats& m = s.MatchStats;
     const Team other = 1 - shooter;
@@ -246,6 +258,19 @@ int main(int argc, char** argv) {
     }
     std::printf(" ChainDepth 1 %ld of %ld (%.1f%%)\n", soak.depth_one_sank[d], soak.depth_one[d],
                 share(soak.depth_one_sank[d], soak.depth_one[d]));
+  }
+  for (int d = 0; d < kDifficulties; ++d) {
+    std::printf("computer's own goals, %s:", planner_tables::DifficultyName(d));
+    for (int z = 0; z < kZoneCount; ++z) {
+      std::printf(" zone %d %ld in %ld shots (%.1f per 100; %.1f%% of shots);", z + 1, soak.own_goals[d][z],
+                  soak.zone_shots[d][z], share(soak.own_goals[d][z], soak.zone_shots[d][z]),
+                  share(soak.own_goal_shots[d][z], soak.zone_shots[d][z]));
+    }
+    std::printf(" by plan:");
+    for (int k = 0; k < kPlanKinds; ++k) {
+      std::printf(" %s %.1f%%;", kPlanNames[k], share(soak.own_goal_by_plan[d][k], soak.planned[d][k]));
+    }
+    std::printf("\n");
   }
   return soak.breaks == 0 ? 0 : 1;
 }

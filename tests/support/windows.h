@@ -1,9 +1,11 @@
 // The fake windows of every headless game: sounds and music recorded instead of played, timers that
-// only keep their flags (whoever drives the game fires them), pending events counted and the last
+// only keep their flags (whoever drives the game fires them), pending events counted (and input a
+// test queues delivered there) and the last
 // outcome shown noted. The same recording sits on two picture sides: none at all (HeadlessWindow,
 // for play at full speed) or the view's real pictures (RecordingWindow, in fixtures.h).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,10 @@ class FakeWindow : public PictureSide {
   }
   void StopTimer(GameTimer t) override { enabled_[int(t)] = false; }
   bool TimerEnabled(GameTimer t) const override { return enabled_[int(t)]; }
-  void ProcessPendingEvents() override { ++PendingEventCalls; }
+  void ProcessPendingEvents() override {
+    ++PendingEventCalls;
+    if (DuringPendingEvents) DuringPendingEvents();
+  }
   void DrawResult(const GameState& state, int outcome) override {
     Outcome = outcome;
     PictureSide::DrawResult(state, outcome);
@@ -42,6 +47,8 @@ class FakeWindow : public PictureSide {
   int TimerStarts[kGameTimerCount] = {};  // starts of a stopped timer, by timer
   int PendingEventCalls = 0;
   int Outcome = -1;  // the outcome of the last result shown, or -1
+  // Runs each time the game lets the window handle waiting events, as queued input would run there.
+  std::function<void()> DuringPendingEvents;
 
  private:
   bool enabled_[kGameTimerCount] = {};
