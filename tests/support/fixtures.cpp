@@ -31,6 +31,14 @@ platform::Color BackgroundAt(int x, int y) {
                        100 + (uint32_t(x) >> 8) + 4 * (uint32_t(y) >> 8));
 }
 
+// Room for a long game's contact sounds, so that recording them allocates nothing while the tests
+// count the game's allocations.
+RecordingWindow::RecordingWindow() { ContactSounds.reserve(4096); }
+
+void RecordingWindow::PlayContactSound(const char* name, float loudness) {
+  if (SoundAvailable) ContactSounds.push_back({name, loudness});
+}
+
 bool RecordingWindow::PlayWave(const char* name) {
   if (!SoundAvailable) return false;
   Played.emplace_back(name);

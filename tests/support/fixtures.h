@@ -16,8 +16,10 @@ namespace testing_support {
 // played, timers that only keep their flags (the test fires them), pending events counted.
 class RecordingWindow : public TView {
  public:
+  RecordingWindow();
   bool PlayWave(const char* name) override;
   bool SetMusic(bool pause) override;
+  void PlayContactSound(const char* name, float loudness) override;
   void StartTimer(GameTimer t) override;
   void StopTimer(GameTimer t) override;
   bool TimerEnabled(GameTimer t) const override { return enabled_[int(t)]; }
@@ -29,6 +31,11 @@ class RecordingWindow : public TView {
   bool MusicAvailable = true;             // false: the music refuses to play
   int TimerStarts[kGameTimerCount] = {};  // starts of a stopped timer, by timer
   int PendingEventCalls = 0;
+  struct ContactSound {
+    std::string Name;
+    float Loudness;
+  };
+  std::vector<ContactSound> ContactSounds;  // every contact sound asked for, in order
 
  private:
   bool enabled_[kGameTimerCount] = {};
