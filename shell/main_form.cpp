@@ -38,13 +38,12 @@ TMainForm::TMainForm()
   // The controls, and the pictures built into the program.
   setWindowTitle(QStringLiteral("Tarnwick"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   LoadBuiltinPictures(*window_, state);
   view_ = new TTableView(
       state, *window_, [this] { Sync(); }, this);
   setCentralWidget(view_);
   MakeMenus();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // The game state starts zeroed. The desktop must be wide enough.
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -63,9 +62,25 @@ TMainForm::TMainForm()
   });
 
   adjustSize();
-  if (screen) move(screen->geometry().center() - rect().center());
+  RestorePlacement(screen);
   Sync();
 }
+
+void TMainForm::RestorePlacement(const QScreen* screen) {
+  const TWindowPlacement placed = ReadWindowPlacement();
+  if (screen && placed.Width > 0 && placed.Height > 0) {
+    resize(QSize(placed.Width, placed.Height)
+               .boundedTo(screen->availableGeometry().size())
+               .expandedTo(minimumSizeHint()));
+  }
+  if (screen) move(screen->geometry().center() - rect().center());
+  Qt::WindowStates state = Qt::WindowNoState;
+  if (placed.Maximized) state |= Qt::WindowMaximized;
+  if (placed.FullScreen) state |= Qt::WindowFullScreen;
+  setWindowState(state);  // taken on when the window is shown
+}
+
+void TMainForm::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 TMainForm::~TMainForm() {
   // The timers stop before the state their handlers work on goes.
@@ -102,6 +117,11 @@ void TMainForm::MakeMenus() {
     MSoundClick(*state_);
     Sync();
   });
+  auto* full_screen = new QAction(this);
+  full_screen->setShortcut(QKeySequence(Qt::Key_F11));
+  full_screen->setShortcutContext(Qt::ApplicationShortcut);
+  addAction(full_screen);
+  connect(full_screen, &QAction::triggered, this, [this] { ToggleFullScreen(); });
   connect(Guide1, &QAction::triggered, this, [this] { Guide1Click(); });
   connect(WWWHomepage1, &QAction::triggered, this, [this] { WWWHomepage1Click(); });
   connect(About1, &QAction::triggered, this, [this] { About1Click(); });
@@ -115,7 +135,7 @@ void TMainForm::Sync() {
   MSound->setVisible(c.MSoundVisible);
   Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
   // The result picture shows the hand wherever it takes a click.
-  const QPoint mouse = view_->mapFromGlobal(QCursor::pos());
+  const QPoint mouse = view_->TablePoint(view_->mapFromGlobal(QCursor::pos()));
   if (!c.MenuImageVisible && c.StatImageVisible && c.StatImageEnabled && OnStatImage(mouse.x(), mouse.y())) {
     cursor = Cursor::HandPoint;
   }
@@ -145,6 +165,11 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  // The size to come back to is the one the window has when neither maximized nor full screen.
+  const bool placed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  const QSize normal = placed && normalGeometry().isValid() ? normalGeometry().size() : size();
+  WriteWindowPlacement({normal.width(), normal.height(), bool(windowState() & Qt::WindowMaximized),
+                        bool(windowState() & Qt::WindowFullScreen)});
   std::string file;
   if (!WriteSettings(*state_, &file)) {
     // Said once, before the window goes: the unlocks of this run are lost otherwise unnoticed.

@@ -1,5 +1,6 @@
-// The main window: a fixed 790 x 520 table under a menu bar. It owns the game's state record, makes
-// the controls, and routes timer, mouse and menu events to the game's operations; it holds no game
+// The main window: the table under a menu bar, 790 x 520 at the least, resizable, maximizable and
+// full screen on F11, its size and state kept from one run to the next. It owns the game's state record,
+// makes the controls, and routes timer, mouse and menu events to the game's operations; it holds no game
 // rules of its own.
 #pragma once
 
@@ -48,6 +49,8 @@ class TMainForm : public QMainWindow {
 
   // Escape: "Menu" during a level, "Continue" on the level-select screen, where they are enabled.
   void EscapeKeyDown();
+  // F11: full screen, or back to the window as it was before.
+  void ToggleFullScreen();
 
  protected:
   void showEvent(QShowEvent* event) override;    // FormShow
@@ -56,6 +59,8 @@ class TMainForm : public QMainWindow {
 
  private:
   void MakeMenus();
+  // The size and state stored at the last close, a size clamped to the screen.
+  void RestorePlacement(const QScreen* screen);
   void Guide1Click();
   void WWWHomepage1Click();
   void About1Click();
