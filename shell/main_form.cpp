@@ -8,9 +8,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <ctime>
+#include <utility>
 
 #include "match/level_menu.h"
 #include "match/result_screen.h"
@@ -28,6 +31,8 @@
 namespace {
 // Where "WWW Home page" leads.
 const char* const kHomePage = "https://tarnwick.example.com/";
+// How long a new window size must stand, in no other state, to be the size to come back to.
+constexpr int kSettleMs = 300;
 }  // namespace
 
 TMainForm::TMainForm()
@@ -63,6 +68,7 @@ TMainForm::TMainForm()
 
   adjustSize();
   RestorePlacement(screen);
+  normal_size_ = size();
   Sync();
 }
 
@@ -74,13 +80,30 @@ void TMainForm::RestorePlacement(const QScreen* screen) {
                .expandedTo(minimumSizeHint()));
   }
   if (screen) move(screen->geometry().center() - rect().center());
-  Qt::WindowStates state = Qt::WindowNoState;
-  if (placed.Maximized) state |= Qt::WindowMaximized;
-  if (placed.FullScreen) state |= Qt::WindowFullScreen;
-  setWindowState(state);  // taken on when the window is shown
+  // Taken on once the window is shown at its own size, so that the window manager knows the size to
+  // come back to.
+  if (placed.Maximized) placed_state_ |= Qt::WindowMaximized;
+  if (placed.FullScreen) placed_state_ |= Qt::WindowFullScreen;
 }
 
-void TMainForm::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+void TMainForm::ToggleFullScreen() {
+  if (windowState() & Qt::WindowFullScreen) {
+    setWindowState(before_full_screen_ & ~Qt::WindowFullScreen);
+  } else {
+    before_full_screen_ = windowState();
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  }
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A window manager may resize the window a moment before it says it maximized it: the size counts
+  // as the window's own once it has stood a little while in no other state.
+  QTimer::singleShot(kSettleMs, this, [this, size = size()] {
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size == this->size())
+      normal_size_ = size;
+  });
+}
 
 TMainForm::~TMainForm() {
   // The timers stop before the state their handlers work on goes.
@@ -162,12 +185,16 @@ const std::string& TMainForm::DataFolder() const { return window_->DataFolder();
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (splash_) splash_->hide();
+  if (placed_state_ != Qt::WindowNoState) {
+    const Qt::WindowStates state = std::exchange(placed_state_, Qt::WindowNoState);
+    QTimer::singleShot(0, this, [this, state] { setWindowState(windowState() | state); });
+  }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   // The size to come back to is the one the window has when neither maximized nor full screen.
   const bool placed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-  const QSize normal = placed && normalGeometry().isValid() ? normalGeometry().size() : size();
+  const QSize normal = placed && normal_size_.isValid() ? normal_size_ : size();
   WriteWindowPlacement({normal.width(), normal.height(), bool(windowState() & Qt::WindowMaximized),
                         bool(windowState() & Qt::WindowFullScreen)});
   std::string file;

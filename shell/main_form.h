@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 
 class QAction;
+class QResizeEvent;
 class QMenu;
 class TAboutForm;
 class TSplashForm;
@@ -56,6 +57,7 @@ class TMainForm : public QMainWindow {
   void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // FormClose
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void MakeMenus();
@@ -71,4 +73,7 @@ class TMainForm : public QMainWindow {
   TSplashForm* splash_ = nullptr;
   TAboutForm* about_ = nullptr;
   TTurnStatus* status_ = nullptr;
+  Qt::WindowStates placed_state_ = Qt::WindowNoState;  // the stored state, until the first show
+  Qt::WindowStates before_full_screen_ = Qt::WindowNoState;
+  QSize normal_size_;  // the last size the window had while neither maximized nor full screen
 };

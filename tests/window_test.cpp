@@ -570,7 +570,9 @@ TEST_F(Window, size_maximized_and_full_screen_are_kept_and_a_size_too_large_is_c
     TMainForm big;
     EXPECT_LE(big.width(), screen.width());
     EXPECT_LE(big.height(), screen.height());
-    EXPECT_TRUE(big.windowState() & Qt::WindowFullScreen);
+    big.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(big.windowState() & Qt::WindowFullScreen) << "once shown";
     big.ToggleFullScreen();
     EXPECT_FALSE(big.windowState() & Qt::WindowFullScreen) << "F11 goes back";
   }
