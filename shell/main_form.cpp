@@ -164,7 +164,9 @@ void TMainForm::Sync() {
   }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
   status_->Show(StatusOf(*state_));
-  view_->update();
+  // Painted now rather than when the event loop comes round: every Draw tick gets a paint of its own,
+  // even when the next tick is already due.
+  view_->repaint();
 }
 
 void TMainForm::EscapeKeyDown() {
