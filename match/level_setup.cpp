@@ -85,6 +85,7 @@ void MakeHolesLive(GameState& state) {
   const ZoneDef& zone = state.Zones[state.CurLevel / kLevelsPerZone];
   Table& t = state.Table;
   t.BumperCount = 0;
+  t.BumperHoleCount = 0;
   t.HoleCount = 0;
   AddZoneHoles(zone, t.Walls, t.Holes, t.HoleCount);
   AddZoneBumpers(zone, t.Walls, t.Bumpers, t.BumperCount);

@@ -1,6 +1,7 @@
 #include "match/turn_flow.h"
 
 #include "input/aiming.h"
+#include "match/contact_sounds.h"
 #include "match/level_menu.h"
 #include "match/level_setup.h"
 #include "match/progress.h"
@@ -53,6 +54,7 @@ void DrawTimerTimer(GameState& state) {
   state.Window->EraseBalls(state.Table);
   TTickReport report;
   AdvanceTable(state.Table, report);
+  PlayContactSounds(state, report);
   for (int i = 0; i < report.CaptureCount; ++i) ApplyCapture(state, report.Captures[i]);
   ShotFinished(state);
 }

@@ -12,8 +12,8 @@ constexpr int32_t kBallClearance2 = 1594;  // 40 * 40 - 6: another ball blocks a
 // AnalyzTimer.
 void StartLevel(GameState& state, int n);
 
-// DrawTimer's event: erases every ball, runs one simulation tick, shows and counts what fell, then
-// ShotFinished.
+// DrawTimer's event: erases every ball, runs one simulation tick, plays its contacts' sounds, shows
+// and counts what fell, then ShotFinished.
 void DrawTimerTimer(GameState& state);
 
 // What a capture means to the match: the ball shown in its hole, the shooter's goal or own goal

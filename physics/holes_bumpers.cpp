@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-void BounceOffBumper(Ball& ball, const RoundObject& p) {
+float BounceOffBumper(Ball& ball, const RoundObject& p) {
   const float dx = p.X - ball.X;
   const float dy = p.Y - ball.Y;
   const float d2 = dx * dx + dy * dy;
-  if (d2 >= p.Reach2) return;
+  if (d2 >= p.Reach2) return 0;
   const float d = std::sqrt(d2);
   float nx, ny;
   if (d > 0) {
@@ -31,6 +31,7 @@ void BounceOffBumper(Ball& ball, const RoundObject& p) {
   ball.VX = -vn * nx + vt * tx;
   ball.VY = -vn * ny + vt * ty;
   ball.Speed = std::sqrt(ball.VX * ball.VX + ball.VY * ball.VY);
+  return vn > 0 ? vn : 0;  // n points from the ball to the bumper
 }
 
 void CaptureBall(Table& table, int j, int k, TTickReport& report) {

@@ -8,6 +8,17 @@ namespace {
 
 bool Moving(const Ball& b) { return b.VX != 0 || b.VY != 0; }
 
+// A ball put back on a wall line strikes the cushion when it moves into it (a bumper can push a
+// ball beyond the line as it moves away). The cushion is touched one ball radius beyond the wall
+// line, level with the ball's centre.
+void NoteCushion(TTickReport& report, const Ball& a, Cushion c, float into) {
+  if (into <= 0) return;
+  const float r = (c == Cushion::Left || c == Cushion::Top) ? -a.Radius : a.Radius;
+  const bool across_x = c == Cushion::Left || c == Cushion::Right;
+  NoteContact(report, {ContactKind::Cushion, a.Team, int32_t(c), across_x ? a.X + r : a.X,
+                       across_x ? a.Y : a.Y + r, into});
+}
+
 // Moves the ball in slot j one substep and applies holes, bumpers, walls and slowing down.
 // Returns true when the ball fell into a hole: its slot now holds the former last ball.
 bool PerBallStep(Table& table, int j, TTickReport& report) {
@@ -30,7 +41,13 @@ bool PerBallStep(Table& table, int j, TTickReport& report) {
   for (int k = 0; k < table.BumperCount; ++k) {
     const RoundObject& p = table.Bumpers[k];
     if (a.X > p.ReachBox.left && a.X < p.ReachBox.right && a.Y > p.ReachBox.top && a.Y < p.ReachBox.bottom) {
-      BounceOffBumper(a, p);
+      const float into = BounceOffBumper(a, p);
+      if (into > 0) {
+        // The touching point lies on the bumper's edge, on the line to the ball's centre.
+        const float share = p.Radius / p.Reach;
+        NoteContact(report, {k < table.BumperHoleCount ? ContactKind::Hole : ContactKind::Bumper, a.Team, k,
+                             p.X + (a.X - p.X) * share, p.Y + (a.Y - p.Y) * share, into});
+      }
     }
   }
 
@@ -38,16 +55,20 @@ bool PerBallStep(Table& table, int j, TTickReport& report) {
   const TWalls& w = table.Walls;
   if (a.X < w.left) {
     a.X = w.left;
+    NoteCushion(report, a, Cushion::Left, -a.VX);
     a.VX = -a.VX;
   } else if (a.X > w.right) {
     a.X = w.right;
+    NoteCushion(report, a, Cushion::Right, a.VX);
     a.VX = -a.VX;
   }
   if (a.Y < w.top) {
     a.Y = w.top;
+    NoteCushion(report, a, Cushion::Top, -a.VY);
     a.VY = -a.VY;
   } else if (a.Y > w.bottom) {
     a.Y = w.bottom;
+    NoteCushion(report, a, Cushion::Bottom, a.VY);
     a.VY = -a.VY;
   }
 
@@ -66,14 +87,14 @@ bool PerBallStep(Table& table, int j, TTickReport& report) {
 
 }  // namespace
 
-void CollideBalls(Ball& a, Ball& b) {
+float CollideBalls(Ball& a, Ball& b) {
   float nx = b.X - a.X;
   float ny = b.Y - a.Y;
   // Quick test first; a pair with exactly equal x or y is skipped even when the discs overlap.
   const float ax = std::fabs(nx), ay = std::fabs(ny);
-  if (!(ax > 0 && ax < kContact && ay > 0 && ay < kContact)) return;
+  if (!(ax > 0 && ax < kContact && ay > 0 && ay < kContact)) return 0;
   const float d2 = nx * nx + ny * ny;
-  if (d2 >= kContact2) return;
+  if (d2 >= kContact2) return 0;
   const float d = std::sqrt(d2);
   nx = nx / d;
   ny = ny / d;
@@ -99,6 +120,9 @@ void CollideBalls(Ball& a, Ball& b) {
   b.VY = bn2 * ny + bt * ty;
   a.Speed = std::sqrt(a.VX * a.VX + a.VY * a.VY);
   b.Speed = std::sqrt(b.VX * b.VX + b.VY * b.VY);
+  // Overlapping balls that already move apart exchange all the same, but they do not strike.
+  const float closing = an - bn;
+  return closing > 0 ? closing : 0;
 }
 
 void RunSubstep(Table& table, TTickReport& report) {
@@ -107,13 +131,21 @@ void RunSubstep(Table& table, TTickReport& report) {
     // A captured ball's slot now holds the former last ball: treat it next, from its move.
     if (Moving(table.Balls[j]) && PerBallStep(table, j, report)) continue;
     Ball& a = table.Balls[j];
-    for (int m = j + 1; m < table.BallCount; ++m) CollideBalls(a, table.Balls[m]);
+    for (int m = j + 1; m < table.BallCount; ++m) {
+      Ball& b = table.Balls[m];
+      const float closing = CollideBalls(a, b);
+      // After the exchange the centres lie 40 apart: the balls touch halfway between them.
+      if (closing > 0)
+        NoteContact(report, {ContactKind::Ball, a.Team, b.Team, (a.X + b.X) / 2, (a.Y + b.Y) / 2, closing});
+    }
     ++j;
   }
 }
 
 void AdvanceTable(Table& table, TTickReport& report) {
   report.CaptureCount = 0;
+  report.ContactCount = 0;
+  report.ContactsOverflow = 0;
   for (int step = 0; step < kSubsteps; ++step) RunSubstep(table, report);
   report.Moving = false;
   for (int i = 0; i < table.BallCount; ++i) {

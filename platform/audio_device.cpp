@@ -23,6 +23,9 @@ bool OpenShared() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  Mix_AllocateChannels(kReservedChannels + kContactChannels);
+  Mix_ReserveChannels(kReservedChannels);
+  Mix_GroupChannels(kReservedChannels, kReservedChannels + kContactChannels - 1, kContactGroup);
   return true;
 }
 

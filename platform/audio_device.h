@@ -10,6 +10,11 @@ namespace platform {
 constexpr int kAudioFrequency = 44100;
 constexpr int kAudioChannels = 2;
 
+// Mixer channels: the first is reserved for the wave sounds, the rest form the contact sounds' group.
+constexpr int kReservedChannels = 1;
+constexpr int kContactChannels = 7;
+constexpr int kContactGroup = 1;
+
 // A player's claim on the shared device.
 class AudioDevice {
  public:

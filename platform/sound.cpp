@@ -1,5 +1,6 @@
 // Wave sounds through SDL_mixer. Every wave plays on the same mixer channel, which is what makes a
-// new sound cut off the one still playing.
+// new sound cut off the one still playing. That channel is reserved (the audio device sets it
+// aside), so the contact sounds, which take any channel of their group, never land on it.
 //
 // The wave files are checked here before the mixer sees them: the chunk walk below is bounds-checked
 // so that a damaged file is a refused sound. A PCM wave is handed on rebuilt from the checked parts;
@@ -10,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -20,7 +22,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kWaveChannel = 0;
+constexpr int kWaveChannel = kReservedChannels - 1;
 
 constexpr uint16_t kFormatPcm = 0x0001;
 constexpr uint16_t kFormatMpegLayer3 = 0x0055;
@@ -165,6 +167,22 @@ SoundPlayer::Chunk* SoundPlayer::Load(const std::string& name) {
   std::unique_ptr<Chunk> chunk;
   if (Mix_Chunk* decoded = Decode(file)) chunk = std::make_unique<Chunk>(decoded);
   return chunks_.emplace(name, std::move(chunk)).first->second.get();
+}
+
+void SoundPlayer::PlayContact(const char* name, float loudness) {
+  if (name == nullptr || !device_.IsOpen()) return;
+  Chunk* chunk = nullptr;
+  try {
+    chunk = Load(name);
+  } catch (...) {
+    return;
+  }
+  if (chunk == nullptr) return;
+  int channel = Mix_GroupAvailable(kContactGroup);
+  if (channel == -1) channel = Mix_GroupOldest(kContactGroup);
+  if (channel == -1) return;
+  Mix_Volume(channel, int(std::clamp(loudness, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+  Mix_PlayChannel(channel, chunk->chunk, 0);
 }
 
 bool SoundPlayer::Play(const char* name) {

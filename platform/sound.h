@@ -1,6 +1,8 @@
 // Plays the game's built-in wave sounds by name, asynchronously, one at a time: a new sound cuts
-// off the one still playing. The waves are complete wave files compiled into the program as Qt
-// resources ":/sounds/<name>"; each is decoded once, when first played, and kept.
+// off the one still playing. Beside them it plays the contact sounds, several at once at the
+// loudness asked for, on mixer channels of their own. The sounds are complete wave files compiled
+// into the program as Qt resources ":/sounds/<name>"; each is decoded once, when first played, and
+// kept.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,11 @@ class SoundPlayer {
   // Starts the wave `name` and returns at once; true when it started. False, without throwing, when
   // the device cannot be opened, the wave is missing or damaged, or the mixer refuses it.
   bool Play(const char* name);
+
+  // Starts the contact sound `name` at `loudness` (0 to 1) on a contact channel, never on the wave
+  // channel; when every contact channel is busy the one that started first makes way. Only while
+  // the device is open: a contact sound never tries to open it.
+  void PlayContact(const char* name, float loudness);
 
  private:
   struct Chunk;

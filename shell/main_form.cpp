@@ -8,9 +8,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <ctime>
+#include <utility>
 
 #include "match/level_menu.h"
 #include "match/result_screen.h"
@@ -28,6 +31,8 @@
 namespace {
 // Where "WWW Home page" leads.
 const char* const kHomePage = "https://tarnwick.example.com/";
+// How long a new window size must stand, in no other state, to be the size to come back to.
+constexpr int kSettleMs = 300;
 }  // namespace
 
 TMainForm::TMainForm()
@@ -38,13 +43,12 @@ TMainForm::TMainForm()
   // The controls, and the pictures built into the program.
   setWindowTitle(QStringLiteral("Tarnwick"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   LoadBuiltinPictures(*window_, state);
   view_ = new TTableView(
       state, *window_, [this] { Sync(); }, this);
   setCentralWidget(view_);
   MakeMenus();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // The game state starts zeroed. The desktop must be wide enough.
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -63,8 +67,42 @@ TMainForm::TMainForm()
   });
 
   adjustSize();
-  if (screen) move(screen->geometry().center() - rect().center());
+  RestorePlacement(screen);
+  normal_size_ = size();
   Sync();
+}
+
+void TMainForm::RestorePlacement(const QScreen* screen) {
+  const TWindowPlacement placed = ReadWindowPlacement();
+  if (screen && placed.Width > 0 && placed.Height > 0) {
+    resize(QSize(placed.Width, placed.Height)
+               .boundedTo(screen->availableGeometry().size())
+               .expandedTo(minimumSizeHint()));
+  }
+  if (screen) move(screen->geometry().center() - rect().center());
+  // Taken on once the window is shown at its own size, so that the window manager knows the size to
+  // come back to.
+  if (placed.Maximized) placed_state_ |= Qt::WindowMaximized;
+  if (placed.FullScreen) placed_state_ |= Qt::WindowFullScreen;
+}
+
+void TMainForm::ToggleFullScreen() {
+  if (windowState() & Qt::WindowFullScreen) {
+    setWindowState(before_full_screen_ & ~Qt::WindowFullScreen);
+  } else {
+    before_full_screen_ = windowState();
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  }
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A window manager may resize the window a moment before it says it maximized it: the size counts
+  // as the window's own once it has stood a little while in no other state.
+  QTimer::singleShot(kSettleMs, this, [this, size = size()] {
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size == this->size())
+      normal_size_ = size;
+  });
 }
 
 TMainForm::~TMainForm() {
@@ -106,6 +144,11 @@ void TMainForm::MakeMenus() {
     RouteMenuClick(*state_, MSoundClick);
     Sync();
   });
+  auto* full_screen = new QAction(this);
+  full_screen->setShortcut(QKeySequence(Qt::Key_F11));
+  full_screen->setShortcutContext(Qt::ApplicationShortcut);
+  addAction(full_screen);
+  connect(full_screen, &QAction::triggered, this, [this] { ToggleFullScreen(); });
   connect(Guide1, &QAction::triggered, this, [this] { Guide1Click(); });
   connect(WWWHomepage1, &QAction::triggered, this, [this] { WWWHomepage1Click(); });
   connect(About1, &QAction::triggered, this, [this] { About1Click(); });
@@ -120,13 +163,15 @@ void TMainForm::Sync() {
   MNoSound->setVisible(!c.MSoundVisible);
   Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
   // The result picture shows the hand wherever it takes a click.
-  const QPoint mouse = view_->mapFromGlobal(QCursor::pos());
+  const QPoint mouse = view_->TablePoint(view_->mapFromGlobal(QCursor::pos()));
   if (!c.MenuImageVisible && c.StatImageVisible && c.StatImageEnabled && OnStatImage(mouse.x(), mouse.y())) {
     cursor = Cursor::HandPoint;
   }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
   status_->Show(StatusOf(*state_));
-  view_->update();
+  // Painted now rather than when the event loop comes round: every Draw tick gets a paint of its own,
+  // even when the next tick is already due.
+  view_->repaint();
 }
 
 void TMainForm::EscapeKeyDown() {
@@ -168,9 +213,18 @@ const std::string& TMainForm::DataFolder() const { return window_->DataFolder();
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (splash_) splash_->hide();
+  if (placed_state_ != Qt::WindowNoState) {
+    const Qt::WindowStates state = std::exchange(placed_state_, Qt::WindowNoState);
+    QTimer::singleShot(0, this, [this, state] { setWindowState(windowState() | state); });
+  }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  // The size to come back to is the one the window has when neither maximized nor full screen.
+  const bool placed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  const QSize normal = placed && normal_size_.isValid() ? normal_size_ : size();
+  WriteWindowPlacement({normal.width(), normal.height(), bool(windowState() & Qt::WindowMaximized),
+                        bool(windowState() & Qt::WindowFullScreen)});
   std::string file;
   if (!WriteSettings(*state_, &file)) {
     // Said once, before the window goes: the unlocks of this run are lost otherwise unnoticed.

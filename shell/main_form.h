@@ -1,5 +1,6 @@
-// The main window: a fixed 790 x 520 table under a menu bar. It owns the game's state record, makes
-// the controls, and routes timer, mouse and menu events to the game's operations; it holds no game
+// The main window: the table under a menu bar, 790 x 520 at the least, resizable, maximizable and
+// full screen on F11, its size and state kept from one run to the next. It owns the game's state record,
+// makes the controls, and routes timer, mouse and menu events to the game's operations; it holds no game
 // rules of its own.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "state/game_state.h"
 
 class QAction;
+class QResizeEvent;
 class QMenu;
 class TAboutForm;
 class TSplashForm;
@@ -50,6 +52,8 @@ class TMainForm : public QMainWindow {
   // Escape: "Menu" during a level, "Continue" on the level-select screen, where they are enabled;
   // while the user aims, it lets go of the ball first.
   void EscapeKeyDown();
+  // F11: full screen, or back to the window as it was before.
+  void ToggleFullScreen();
 
  protected:
   void showEvent(QShowEvent* event) override;    // FormShow
@@ -57,9 +61,12 @@ class TMainForm : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void MakeMenus();
+  // The size and state stored at the last close, a size clamped to the screen.
+  void RestorePlacement(const QScreen* screen);
   void Guide1Click();
   void WWWHomepage1Click();
   void About1Click();
@@ -74,4 +81,7 @@ class TMainForm : public QMainWindow {
   TTurnStatus* status_ = nullptr;
   bool escape_held_ = false;  // Escape is down: its repeats are not new presses
   quint64 escape_released_at_ = 0;
+  Qt::WindowStates placed_state_ = Qt::WindowNoState;  // the stored state, until the first show
+  Qt::WindowStates before_full_screen_ = Qt::WindowNoState;
+  QSize normal_size_;  // the last size the window had while neither maximized nor full screen
 };

@@ -17,6 +17,7 @@ class TQtWindow : public TView {
 
   bool PlayWave(const char* name) override;
   bool SetMusic(bool pause) override;
+  void PlayContactSound(const char* name, float loudness) override { Sound.PlayContact(name, loudness); }
   void StartTimer(GameTimer timer) override;
   void StopTimer(GameTimer timer) override;
   bool TimerEnabled(GameTimer timer) const override;

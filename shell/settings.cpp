@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <QSettings>
+#include <algorithm>
 
 #include "match/game_setup.h"
 
@@ -15,7 +16,33 @@ QSettings Store() {
 constexpr int kReadOrder[kStoredValueCount] = {0, 3, 1, 4, 2, 5, kSoundValue, kDifficultyValue};
 constexpr int kWriteOrder[kStoredValueCount] = {0, 3, 1, 4, 2, 5, kDifficultyValue, kSoundValue};
 
+// The window's placement, beside the eight stored values.
+const QString kWindowWidth = QStringLiteral("WindowWidth");
+const QString kWindowHeight = QStringLiteral("WindowHeight");
+const QString kWindowMaximized = QStringLiteral("WindowMaximized");
+const QString kWindowFullScreen = QStringLiteral("WindowFullScreen");
+
 }  // namespace
+
+TWindowPlacement ReadWindowPlacement() {
+  const QSettings store = Store();
+  // A value that is not a number reads as 0: no stored size, not maximized, not full screen.
+  auto number = [&store](const QString& key) { return store.value(key).toString().toInt(); };
+  TWindowPlacement p;
+  p.Width = std::max(0, number(kWindowWidth));
+  p.Height = std::max(0, number(kWindowHeight));
+  p.Maximized = number(kWindowMaximized) != 0;
+  p.FullScreen = number(kWindowFullScreen) != 0;
+  return p;
+}
+
+void WriteWindowPlacement(const TWindowPlacement& p) {
+  QSettings store = Store();
+  store.setValue(kWindowWidth, QString::number(p.Width));
+  store.setValue(kWindowHeight, QString::number(p.Height));
+  store.setValue(kWindowMaximized, QString::number(p.Maximized ? 1 : 0));
+  store.setValue(kWindowFullScreen, QString::number(p.FullScreen ? 1 : 0));
+}
 
 TSettings ReadStoredSettings() {
   const QSettings store = Store();

@@ -22,9 +22,20 @@ QImage View(const platform::Picture& p) {
                 QImage::Format_RGB32);
 }
 
-// Mouse positions arrive in device-independent pixels, fractions on a scaled screen; the table takes
-// whole pixels, truncated toward zero as every float the game turns into an integer.
-QPoint TablePixel(const QPointF& p) { return QPoint(int(p.x()), int(p.y())); }
+// The colour of the picture's frame: the mean of its outermost pixels.
+QColor FrameColour(const platform::Picture& p) {
+  if (p.Empty()) return Qt::black;
+  uint64_t sum[3] = {};
+  int64_t n = 0;
+  auto add = [&](int x, int y) {
+    const platform::Color c = p.Pixel(x, y);
+    sum[0] += c & 0xff, sum[1] += (c >> 8) & 0xff, sum[2] += (c >> 16) & 0xff;
+    ++n;
+  };
+  for (int x = 0; x < p.Width(); ++x) add(x, 0), add(x, p.Height() - 1);
+  for (int y = 1; y + 1 < p.Height(); ++y) add(0, y), add(p.Width() - 1, y);
+  return QColor(int(sum[0] / n), int(sum[1] / n), int(sum[2] / n));
+}
 
 MouseButton ButtonOf(Qt::MouseButton b) {
   switch (b) {
@@ -42,7 +53,9 @@ MouseButton ButtonOf(Qt::MouseButton b) {
 TTableView::TTableView(GameState& state, const TView& view, std::function<void()> after_event,
                        QWidget* parent)
     : QWidget(parent), state_(state), view_(view), after_event_(std::move(after_event)) {
-  setFixedSize(kTableWidth, kTableHeight);
+  // Today's size is the smallest; the picture grows with the window.
+  setMinimumSize(kTableWidth, kTableHeight);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -50,8 +63,8 @@ TTableView::TTableView(GameState& state, const TView& view, std::function<void()
 bool TTableView::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
   const auto* help = static_cast<QHelpEvent*>(e);
-  const int level =
-      state_.Controls.MenuImageVisible ? LockedLevelAt(state_, help->pos().x(), help->pos().y()) : -1;
+  const QPoint at = TablePoint(help->pos());
+  const int level = state_.Controls.MenuImageVisible ? LockedLevelAt(state_, at.x(), at.y()) : -1;
   if (level == -1) {
     QToolTip::hideText();
     return QWidget::event(e);
@@ -61,29 +74,55 @@ bool TTableView::event(QEvent* e) {
   // level's table on its card, a picture with nothing to read.
   const HPos& tl = state_.LevelButtons[level];
   const HPos& br = state_.LevelButtons[kLevelCount + level];
+  const TTableFit fit = Fit();
+  const QRectF button(fit.Left + tl.x * fit.Scale, fit.Top + tl.y * fit.Scale, (br.x - tl.x) * fit.Scale,
+                      (br.y - tl.y) * fit.Scale);
   QToolTip::showText(help->globalPos(), QString::fromStdString(LockedLevelHint(level)), this,
-                     QRect(QPoint(tl.x, tl.y), QPoint(br.x, br.y)));
+                     button.toAlignedRect());
   const IntRect v = ZoneTableView(state_, level / kLevelsPerZone);
-  const QPoint centre = mapToGlobal(QPoint((v.left + v.right) / 2, (v.top + v.bottom) / 2));
+  const QPoint centre = mapToGlobal(
+      QPointF(fit.Left + (v.left + v.right) / 2.0 * fit.Scale, fit.Top + (v.top + v.bottom) / 2.0 * fit.Scale)
+          .toPoint());
   for (QWidget* tip : QApplication::topLevelWidgets()) {
     if (tip->inherits("QTipLabel") && tip->isVisible()) tip->move(centre - tip->rect().center());
   }
   return true;
 }
 
+void PaintTableArea(QPainter& painter, int width, int height, const GameState& state, const TView& view) {
+  const TTableFit fit = FitTable(width, height);
+  const platform::Picture& picture = state.Controls.MenuImageVisible ? view.MenuImage : view.AreaImage;
+  const QRectF table(fit.Left, fit.Top, fit.Width, fit.Height);
+  // The surround, in four bands around the picture.
+  const QColor frame = FrameColour(picture);
+  const QRectF area(0, 0, width, height);
+  painter.fillRect(QRectF(0, 0, width, table.top()), frame);
+  painter.fillRect(QRectF(0, table.bottom(), width, area.bottom() - table.bottom()), frame);
+  painter.fillRect(QRectF(0, table.top(), table.left(), table.height()), frame);
+  painter.fillRect(QRectF(table.right(), table.top(), area.right() - table.right(), table.height()), frame);
+  // A whole scale keeps every table pixel a sharp square (also on a scaled screen); any other scale
+  // is smoothed.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !fit.Crisp);
+  // The pictures may run a little beyond the table (the backgrounds are 522 high): only the table
+  // part is shown.
+  painter.drawImage(table, View(picture), QRectF(0, 0, kTableWidth, kTableHeight));
+  if (!state.Controls.MenuImageVisible && state.Controls.StatImageVisible) {
+    const IntRect& r = kStatImageRect;
+    painter.drawImage(QRectF(fit.Left + r.left * fit.Scale, fit.Top + r.top * fit.Scale,
+                             (r.right - r.left) * fit.Scale, (r.bottom - r.top) * fit.Scale),
+                      View(view.StatImage));
+  }
+}
+
 void TTableView::paintEvent(QPaintEvent*) {
   if (after_first_paint_) QTimer::singleShot(0, this, std::exchange(after_first_paint_, {}));
   QPainter painter(this);
-  // Whole device pixels per table pixel on a scaled screen: nearest neighbour keeps the table sharp.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (state_.Controls.MenuImageVisible) {
-    painter.drawImage(QPoint(0, 0), View(view_.MenuImage));
-    return;
-  }
-  painter.drawImage(QPoint(0, 0), View(view_.AreaImage));
-  if (state_.Controls.StatImageVisible) {
-    painter.drawImage(QPoint(kStatImageRect.left, kStatImageRect.top), View(view_.StatImage));
-  }
+  PaintTableArea(painter, width(), height(), state_, view_);
+}
+
+QPoint TTableView::TablePoint(const QPointF& p) const {
+  const HPos h = Fit().TablePixel(p.x(), p.y());
+  return QPoint(h.x, h.y);
 }
 
 void TTableView::showEvent(QShowEvent* e) {
@@ -112,13 +151,13 @@ QPointF TTableView::Position(const QMouseEvent& e) const {
 }
 
 void TTableView::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = TablePixel(Position(*e));
+  const QPoint p = TablePoint(Position(*e));
   RouteMouseDown(state_, ButtonOf(e->button()), p.x(), p.y());
   after_event_();
 }
 
 void TTableView::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = TablePixel(Position(*e));
+  const QPoint p = TablePoint(Position(*e));
   RouteMouseMove(state_, p.x(), p.y());
   after_event_();
 }

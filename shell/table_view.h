@@ -1,14 +1,21 @@
 // The picture boxes of the main window's client area: the table (AreaImage), the result picture
 // (StatImage) over it and the level-select picture (MenuImage) over everything. One widget paints
-// them in that order and hands each mouse event to the picture that is on top at that point. A locked
-// level's button says in a tooltip which level unlocks it.
+// them in that order, scaled to fit the client area on a surround of the table frame's colour, and
+// hands each mouse event, at the table pixel it lies in, to the picture that is on top at that point.
+// A locked level's button says in a tooltip which level unlocks it.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
+#include "shell/table_fit.h"
 #include "state/game_state.h"
 #include "view/view.h"
+
+class QPainter;
+
+// Paints the client area of `width` x `height`: the picture on top, fitted, on its surround.
+void PaintTableArea(QPainter& painter, int width, int height, const GameState& state, const TView& view);
 
 class TTableView : public QWidget {
  public:
@@ -16,6 +23,10 @@ class TTableView : public QWidget {
 
   // Runs once, from the event loop, after the first picture is painted.
   void AfterFirstPaint(std::function<void()> action) { after_first_paint_ = std::move(action); }
+
+  // Where the table picture stands now, and the table pixel under a position in the view.
+  TTableFit Fit() const { return FitTable(width(), height()); }
+  QPoint TablePoint(const QPointF& p) const;
 
  protected:
   bool event(QEvent* event) override;

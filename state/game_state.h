@@ -34,6 +34,19 @@ struct TControls {
   bool MenuMediaEnabled = true;
 };
 
+// The kinds of contact sound: two balls, a cushion, a bumper, a hole's rim.
+constexpr int kContactSoundKinds = 4;
+
+// What the referee remembers of the contact sounds it asked for, so that repeats close together are
+// thinned out. It counts Draw ticks, not time, so that a seeded game sounds alike on every run.
+struct TContactSoundMemory {
+  static constexpr int32_t kNever = -1000000;
+  int32_t Tick = 0;  // Draw ticks so far
+  int32_t LastTick[kContactSoundKinds] = {kNever, kNever, kNever, kNever};
+  float LastLoudness[kContactSoundKinds] = {};
+  int32_t NextClick = 0;  // the variant of the ball-on-ball click that plays next
+};
+
 struct TSelectableBalls {
   IntRect Rects[kMaxBalls] = {};
   int32_t Count = 0;
@@ -82,6 +95,7 @@ struct GameState {
   HPos WallPoints[kWallPointCapacity];
   int32_t WallPointCount = 0;
   TSelectableBalls SelectableBalls;
+  TContactSoundMemory ContactSounds;
   // A change (a level's start, the level-select redraw) is letting the window handle waiting events:
   // input that arrives now is refused, since the change goes on afterwards over what it would do.
   bool InputRefused = false;

@@ -11,6 +11,11 @@ bool PlayWave(GameState& state, const char* name) {
   return true;
 }
 
+void PlayContactSound(GameState& state, const char* name, float loudness) {
+  const TControls& c = state.Controls;
+  if (c.MSoundVisible && c.MSoundChecked) state.Window->PlayContactSound(name, loudness);
+}
+
 void SetMusic(GameState& state, bool pause) {
   if (!state.Controls.MenuMediaEnabled || !state.Controls.MSoundChecked) return;
   // Music that cannot be played at its first start is dropped for the run, silently.

@@ -1,5 +1,5 @@
-// The only ways the game makes a sound, both governed by the "Sounds" switch: a wave sound, and
-// the menu music's pause and resume.
+// The only ways the game makes a sound, all governed by the "Sounds" switch: a wave sound, a contact
+// sound, and the menu music's pause and resume.
 #pragma once
 
 #include "state/game_state.h"
@@ -7,6 +7,9 @@
 // Plays the built-in wave `name` when sounds are on; returns whether it started. A sound that
 // cannot be played switches sounds off for the rest of the run and hides the switch.
 bool PlayWave(GameState& state, const char* name);
+
+// Plays the built-in contact sound `name` at `loudness` (0 to 1) when sounds are on.
+void PlayContactSound(GameState& state, const char* name, float loudness);
 
 // Pauses (true) or resumes (false) the music; nothing while MenuMedia is disabled or sounds are off.
 // Music that cannot be played when first started disables MenuMedia for the rest of the run.

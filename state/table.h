@@ -17,6 +17,7 @@ struct Table {
   int32_t HoleCount = 0;
   RoundObject Bumpers[kMaxRoundObjects];
   int32_t BumperCount = 0;
+  int32_t BumperHoleCount = 0;  // while a level settles, the first Bumpers are the zone's holes
   TWalls Walls;
 };
 

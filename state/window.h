@@ -22,6 +22,10 @@ class TWindow {
   // Pauses (true) or resumes (false) the menu music; a resume after the piece ended plays it again.
   // False when the music could not be played the first time it was asked to.
   virtual bool SetMusic(bool pause) = 0;
+  // Plays the built-in contact sound `name` (balls, cushions, bumpers, holes' rims) at `loudness`,
+  // 0 to 1, beside the wave sounds: it never cuts one of them off. Nothing is attempted while no
+  // sound device is open.
+  virtual void PlayContactSound(const char* name, float loudness) = 0;
 
   // Enabling a running timer changes nothing; restarting is a stop, then a start.
   virtual void StartTimer(GameTimer timer) = 0;
@@ -63,6 +67,7 @@ class TNullWindow : public TWindow {
  public:
   bool PlayWave(const char*) override { return true; }
   bool SetMusic(bool) override { return true; }
+  void PlayContactSound(const char*, float) override {}
   void StartTimer(GameTimer) override {}
   void StopTimer(GameTimer) override {}
   bool TimerEnabled(GameTimer) const override { return false; }

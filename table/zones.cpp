@@ -242,6 +242,7 @@ void LoadZone(GameState& state, int z) {
   t.BumperCount = 0;
   t.HoleCount = 0;
   AddZoneHoles(zone, t.Walls, t.Bumpers, t.BumperCount);
+  t.BumperHoleCount = t.BumperCount;
   AddZoneBumpers(zone, t.Walls, t.Bumpers, t.BumperCount);
   state.LineColor = zone.LineColor;
   state.TeamColor[0] = zone.TeamColor[0];

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,7 +55,7 @@ void CloseNextBox(QString* text) {
   });
 }
 
-TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_fixed_790_by_520_table) {
+TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_790_by_520_table_that_can_grow) {
   TMainForm form;
   // The splash is up from early in start-up until the main window is shown.
   ASSERT_TRUE(form.SplashForm()->isVisible());
@@ -67,8 +69,9 @@ TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_fixed_790_by_520_tab
   TQtWindow& w = form.Window();
   EXPECT_EQ(form.windowTitle(), "Tarnwick");
   EXPECT_EQ(form.centralWidget()->size(), QSize(790, 520));
-  EXPECT_EQ(form.centralWidget()->minimumSize(), form.centralWidget()->maximumSize()) << "fixed size";
-  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(form.centralWidget()->minimumSize(), QSize(790, 520)) << "today's size is the smallest";
+  EXPECT_GT(form.centralWidget()->maximumSize().width(), 790);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
 
   struct Item {
     QAction* action;
@@ -599,6 +602,79 @@ TEST_F(Window, without_a_program_for_web_pages_help_names_the_manual_and_the_hom
     EXPECT_TRUE(text.contains(c.named)) << c.item->text().toStdString() << ": " << text.toStdString();
     EXPECT_TRUE(text.contains("No program to open web pages was found")) << text.toStdString();
   }
+}
+
+// ---- The table in a window of any size ---------------------------------------------------------
+
+TEST_F(Window, the_level_select_screen_scales_with_the_window_and_takes_clicks_at_every_size) {
+  TMainForm form;
+  form.show();
+  GameState& s = form.State();
+  TTableView* view = form.AreaView();
+  for (const QSize size : {QSize(790, 520), QSize(1185, 780), QSize(1700, 1100)}) {
+    view->resize(size);
+    const TTableFit fit = view->Fit();
+    const std::string at = std::to_string(size.width()) + " x " + std::to_string(size.height());
+    // The picture drawn: its pixels where the fit puts them, the surround around it.
+    const QImage shot = view->grab().toImage();
+    const int inside_x = int(fit.Left + 400.5 * fit.Scale), inside_y = int(fit.Top + 300.5 * fit.Scale);
+    if (fit.Crisp) {
+      EXPECT_EQ(shot.pixel(inside_x, inside_y) & 0xffffff,
+                form.Window().MenuImage.Scanline(300)[400] & 0xffffff)
+          << at;
+    }
+    if (fit.Left >= 1) {
+      const QRgb surround = shot.pixel(0, size.height() / 2);
+      EXPECT_EQ(surround, shot.pixel(size.width() - 1, size.height() / 2)) << at << ": one colour around";
+    }
+    // Level 0's button spans table x 175 to 200 exclusive of both.
+    for (const auto& [x, hover] : {std::pair{175.9, -1}, std::pair{176.2, 0}, std::pair{200.4, -1}}) {
+      const QPointF p(fit.Left + x * fit.Scale, fit.Top + 37.5 * fit.Scale);
+      QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(view, &move);
+      EXPECT_EQ(s.HoverLevel, hover) << at << ", table x " << x;
+    }
+  }
+}
+
+TEST_F(Window, size_maximized_and_full_screen_are_kept_and_a_size_too_large_is_clamped) {
+  // Within the headless screen (800 x 600), above the smallest window.
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  const QSize kept(screen.width() - 5, screen.height() - 10);
+  {
+    TMainForm form;
+    form.show();
+    ASSERT_LT(form.minimumSizeHint().height(), kept.height());
+    form.resize(kept);
+    form.close();
+  }
+  QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quillfen", "Tarnwick");
+  EXPECT_EQ(store.value("WindowWidth").toInt(), kept.width());
+  EXPECT_EQ(store.value("WindowHeight").toInt(), kept.height());
+  EXPECT_EQ(store.value("WindowMaximized").toString(), "0");
+  EXPECT_EQ(store.value("WindowFullScreen").toString(), "0");
+  EXPECT_TRUE(store.contains("5202")) << "beside the stored values";
+  {
+    TMainForm again;
+    EXPECT_EQ(again.size(), kept);
+  }
+  store.setValue("WindowWidth", QString::number(screen.width() + 500));
+  store.setValue("WindowHeight", QString::number(screen.height() + 500));
+  store.setValue("WindowFullScreen", "1");
+  store.sync();
+  {
+    TMainForm big;
+    EXPECT_LE(big.width(), screen.width());
+    EXPECT_LE(big.height(), screen.height());
+    big.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(big.windowState() & Qt::WindowFullScreen) << "once shown";
+    big.ToggleFullScreen();
+    EXPECT_FALSE(big.windowState() & Qt::WindowFullScreen) << "F11 goes back";
+  }
+  for (const char* key : {"WindowWidth", "WindowHeight", "WindowMaximized", "WindowFullScreen"})
+    store.remove(key);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev timgm6mb-soundfont libturbojpeg0-dev libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils libx11-dev
+  fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils libx11-dev sox openbox
   desktop-file-utils appstream dpkg-dev
   clang-14 libclang-rt-14-dev llvm-14
 )

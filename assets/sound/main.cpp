@@ -1,12 +1,14 @@
 // gen_sounds SOUNDS_DIR RUN_DIR
-// Synthesises the six wave sounds into SOUNDS_DIR and composes the menu music "sndMenu.mid" into
-// RUN_DIR. Nothing is random or timed: the files are the same, byte for byte, on every run.
+// Synthesises the six wave sounds and the contact sounds into SOUNDS_DIR and composes the menu music
+// "sndMenu.mid" into RUN_DIR. Nothing is random or timed: the files are the same, byte for byte, on every
+// run.
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
 #include "ball_sounds.h"
+#include "contact_sounds.h"
 #include "menu_music.h"
 #include "mp3.h"
 #include "phrases.h"
@@ -39,6 +41,29 @@ constexpr int kDrawFileBytes = 4230;
 // Sound fed to the encoder: with LAME's delay and padding, the frames of this much just fit the file.
 constexpr double kDrawSeconds = 1.9;
 
+// The contact sounds: 16-bit at the mixer's own rate, so that soft ones keep their detail and
+// nothing is resampled as they play.
+constexpr int kContactRate = 44100;
+struct ContactSound {
+  const char* name;
+  Signal (*make)(int rate);
+};
+constexpr ContactSound kContactSounds[] = {
+    {"SND_CUSHION", CushionThud}, {"SND_BRASS", BrassStud},           {"SND_GRANITE", GranitePillar},
+    {"SND_SNOW", SnowBoulder},    {"SND_SANDSTONE", SandstonePillar}, {"SND_OBSIDIAN", ObsidianDome},
+    {"SND_RIM", RimKnock},
+};
+
+void WriteContactSounds(const std::string& sounds_dir) {
+  for (int v = 0; v < kBallClickVariants; ++v) {
+    WriteFile(sounds_dir + "/SND_CLICK" + std::to_string(v + 1) + ".wav",
+              Pcm16Wave(BallClick(kContactRate, v)));
+  }
+  for (const ContactSound& c : kContactSounds) {
+    WriteFile(sounds_dir + "/" + c.name + ".wav", Pcm16Wave(c.make(kContactRate)));
+  }
+}
+
 void Run(const std::string& sounds_dir, const std::string& run_dir) {
   uint32_t seed = 1;
   for (const PcmSound& p : kPcmSounds) {
@@ -51,6 +76,7 @@ void Run(const std::string& sounds_dir, const std::string& run_dir) {
   const Signal draw = DrawPhrase(kDrawRate, int(kDrawSeconds * kDrawRate));
   WriteFile(sounds_dir + "/" + kDrawName + ".wav", Mp3Wave(EncodeMp3(draw, kDrawKilobits), kDrawFileBytes));
 
+  WriteContactSounds(sounds_dir);
   WriteFile(run_dir + "/sndMenu.mid", MenuMusic());
 }
 

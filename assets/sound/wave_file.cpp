@@ -78,6 +78,13 @@ Bytes PcmWave(const Signal& s, uint32_t seed) {
                {"data", Bytes(data.begin(), data.end())}});
 }
 
+Bytes Pcm16Wave(const Signal& s) {
+  Bytes data;
+  for (float v : s.samples) Put16(data, uint16_t(int16_t(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f))));
+  return Riff(
+      {{"fmt ", FormatFields(kFormatPcm, uint32_t(s.rate), uint32_t(s.rate) * 2, 2, 16)}, {"data", data}});
+}
+
 Bytes Mp3Wave(const Mp3Stream& mp3, size_t total_bytes) {
   Bytes format =
       FormatFields(kFormatMpegLayer3, uint32_t(mp3.sample_rate), uint32_t(mp3.bytes_per_second), 1, 0);

@@ -22,6 +22,9 @@ std::vector<uint8_t> ToUnsigned8(const Signal& s, uint32_t seed);
 // A mono 8-bit PCM wave file of the signal's rate.
 Bytes PcmWave(const Signal& s, uint32_t seed);
 
+// A mono 16-bit PCM wave file of the signal's rate, for sounds that play soft as often as loud.
+Bytes Pcm16Wave(const Signal& s);
+
 struct Mp3Stream {
   Bytes frames;  // whole MPEG frames, nothing else
   int sample_rate;

@@ -1,17 +1,25 @@
 // The game for tests that drive it from outside, as a player would: the real window and libraries,
 // with a fixed seed and a report of the table written whenever the player may act, takes or lets go
 // of a ball, or the menu bar's status changes, so that a script knows where the balls lie and what
-// the window says.
+// the window says. For frame pacing it can start a level at once and log every Draw tick and every
+// paint of the table.
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QSaveFile>
 #include <QTimer>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
+#include "match/level_menu.h"
+#include "match/progress.h"
 #include "match/result_screen.h"
+#include "match/turn_flow.h"
 #include "shell/application.h"
 #include "shell/main_form.h"
 #include "shell/qt_window.h"
+#include "shell/table_view.h"
 #include "shell/turn_status.h"
 
 namespace {
@@ -27,7 +35,8 @@ QByteArray Phase(const GameState& s, const TWindow& w) {
   return "other";
 }
 
-void WriteReport(const GameState& s, const TWindow& w, const QString& status, const QString& path) {
+void WriteReport(const GameState& s, const TWindow& w, const QString& status, const QRect& view,
+                 const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
   QByteArray text;
@@ -39,6 +48,8 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   text += "menu " + QByteArray::number(s.Controls.MenuImageVisible ? 1 : 0) + "\n";
   text += "selected " + QByteArray::number(s.SelectedBall) + "\n";
   text += "status " + status.toUtf8() + "\n";
+  text += "view " + QByteArray::number(view.x()) + " " + QByteArray::number(view.y()) + " " +
+          QByteArray::number(view.width()) + " " + QByteArray::number(view.height()) + "\n";
   text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
   for (int i = 0; i < s.Table.BallCount; ++i) {
     const Ball& b = s.Table.Balls[i];
@@ -48,6 +59,36 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   file.write(text);
   file.commit();
 }
+
+// Writes "tick MS" for every Draw tick and "paint MS" for every paint of the table, in milliseconds
+// since start-up.
+class FrameLog : public QObject {
+ public:
+  FrameLog(const QString& path, TMainForm& form) : file_(path) {
+    file_.open(QIODevice::WriteOnly);
+    clock_.start();
+    form.AreaView()->installEventFilter(this);
+    GameState& s = form.State();
+    form.Window().TimerOf(GameTimer::Draw).SetHandler([this, &s, &form] {
+      Note("tick");
+      DrawTimerTimer(s);
+      form.Sync();
+    });
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) Note("paint");
+    return false;
+  }
+
+ private:
+  void Note(const char* what) {
+    file_.write(QByteArray(what) + " " + QByteArray::number(double(clock_.nsecsElapsed()) / 1e6, 'f', 3) +
+                "\n");
+    file_.flush();
+  }
+  QFile file_;
+  QElapsedTimer clock_;
+};
 
 }  // namespace
 
@@ -69,15 +110,30 @@ int main(int argc, char** argv) {
         form.Sync();
       }
       const QString status = form.TurnStatus()->Text();
+      const QRect view(form.AreaView()->mapTo(&form, QPoint(0, 0)), form.AreaView()->size());
       const QByteArray now = Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
                              QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot) +
                              QByteArray::number(s.Controls.MenuImageVisible) +
-                             QByteArray::number(s.SelectedBall) + status.toUtf8();
-      if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), status, report);
+                             QByteArray::number(s.SelectedBall) + status.toUtf8() +
+                             QByteArray::number(view.width()) + QByteArray::number(view.height());
+      if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), status, view, report);
       last = now;
     });
     poll.start(50);
+    std::unique_ptr<FrameLog> frames;
+    if (const QString path = QString::fromLocal8Bit(qgetenv("TARNWICK_TEST_FRAMES")); !path.isEmpty())
+      frames = std::make_unique<FrameLog>(path, form);
     form.show();
+    // A level started at once, unlocked first when needed.
+    if (const QByteArray level = qgetenv("TARNWICK_TEST_LEVEL"); !level.isEmpty()) {
+      const int n = level.toInt();
+      while (s.MaxLevel < n && UnlockNextLevel(s)) {
+      }
+      RedrawLevelMenu(s);
+      s.HoverLevel = n;
+      MenuImageMouseDown(s, 0, 0);
+      form.Sync();
+    }
     app.exec();
   } catch (const std::exception& e) {
     ShowErrorBox(e.what());

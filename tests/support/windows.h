@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "state/window.h"
@@ -16,6 +17,13 @@ namespace testing_support {
 template <class PictureSide>
 class FakeWindow : public PictureSide {
  public:
+  // Room for a long game's contact sounds, so that recording them allocates nothing while a test
+  // counts the game's allocations. A window that draws nothing serves long runs (the soak): it only
+  // counts them.
+  FakeWindow() {
+    if (kKeepsContactSounds) ContactSounds.reserve(4096);
+  }
+
   bool PlayWave(const char* name) override {
     if (!SoundAvailable) return false;
     Played.emplace_back(name);
@@ -24,6 +32,11 @@ class FakeWindow : public PictureSide {
   bool SetMusic(bool pause) override {
     Music.emplace_back(pause ? "pause" : "resume");
     return MusicAvailable;
+  }
+  void PlayContactSound(const char* name, float loudness) override {
+    if (!SoundAvailable) return;
+    ++ContactSoundCount;
+    if (kKeepsContactSounds) ContactSounds.push_back({name, loudness});
   }
   void StartTimer(GameTimer t) override {
     if (!enabled_[int(t)]) ++TimerStarts[int(t)];
@@ -46,11 +59,18 @@ class FakeWindow : public PictureSide {
   bool MusicAvailable = true;             // false: the music refuses to play
   int TimerStarts[kGameTimerCount] = {};  // starts of a stopped timer, by timer
   int PendingEventCalls = 0;
+  struct ContactSound {
+    std::string Name;
+    float Loudness;
+  };
+  std::vector<ContactSound> ContactSounds;  // every contact sound asked for, in order
+  long ContactSoundCount = 0;
   int Outcome = -1;  // the outcome of the last result shown, or -1
   // Runs each time the game lets the window handle waiting events, as queued input would run there.
   std::function<void()> DuringPendingEvents;
 
  private:
+  static constexpr bool kKeepsContactSounds = !std::is_same_v<PictureSide, TNullWindow>;
   bool enabled_[kGameTimerCount] = {};
 };
 
