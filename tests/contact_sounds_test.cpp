@@ -7,13 +7,13 @@
 
 #include <cmath>
 
+#include "match/timer_events.h"
 #include "match/turn_flow.h"
 #include "tests/support/fixtures.h"
 
 namespace {
 
 using testing_support::AddBall;
-using testing_support::FireTimer;
 using testing_support::TestBall;
 using testing_support::TestGame;
 using testing_support::TestRoundObject;
