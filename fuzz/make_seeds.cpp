@@ -17,9 +17,9 @@
 #include <span>
 #include <string>
 
-#include "assets/zone_file.h"
 #include "fuzz/seed_pictures.h"
 #include "match/progress.h"
+#include "zonefile/writer.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ int32_t Place(std::span<const Circle> circles, int32_t (&x)[8], int32_t (&y)[8],
 }
 
 // A sound zone: a 790 x 520 table, 40 x 40 sprites in compact bitmap layouts, 3 holes, 2 bumpers.
-assets::ZoneFileContent SoundZone() {
-  assets::ZoneFileContent z;
+zonefile::ZoneFileContent SoundZone() {
+  zonefile::ZoneFileContent z;
   z.background = seeds::EncodeJpeg(790, 520, Table(790, 520), TJSAMP_420);
   z.ball[0] = Sprite(kRed, {.bits = 8, .compression = BmpCompression::Rle8});
   z.ball[1] = Sprite(kBlue, {.bits = 4, .compression = BmpCompression::Rle4});
@@ -77,8 +77,8 @@ assets::ZoneFileContent SoundZone() {
 
 // The most a zone holds: 8 holes, 8 bumpers, 50 balls a side on its third level; its pictures in
 // the other layouts the game's files could use.
-assets::ZoneFileContent FullZone() {
-  assets::ZoneFileContent full = SoundZone();
+zonefile::ZoneFileContent FullZone() {
+  zonefile::ZoneFileContent full = SoundZone();
   full.background = seeds::EncodeJpeg(790, 520, Table(790, 520), TJSAMP_444, TJFLAG_PROGRESSIVE);
   full.ball[0] = Sprite(kRed, {.bits = 24});
   full.ball[1] = Sprite(kBlue, {.bits = 32,
@@ -98,8 +98,8 @@ assets::ZoneFileContent FullZone() {
 }
 
 // The same layout with pictures of a few pixels: fast to read, refused as too small.
-assets::ZoneFileContent TinyZone() {
-  assets::ZoneFileContent z = SoundZone();
+zonefile::ZoneFileContent TinyZone() {
+  zonefile::ZoneFileContent z = SoundZone();
   z.background = seeds::EncodeJpeg(8, 8, Table(8, 8), TJSAMP_420);
   for (Bytes* b : {&z.ball[0], &z.ball[1], &z.in_hole[0], &z.in_hole[1], &z.mask}) {
     *b = seeds::EncodeBmp(2, 2, seeds::Disc(2, kRed, kFelt));
@@ -107,13 +107,13 @@ assets::ZoneFileContent TinyZone() {
   return z;
 }
 
-void Zone(const std::string& name, const assets::ZoneFileContent& z) {
-  g_zone_seeds[name] = assets::EncodeZoneFile(z);
+void Zone(const std::string& name, const zonefile::ZoneFileContent& z) {
+  g_zone_seeds[name] = zonefile::EncodeZoneFile(z);
 }
 
-void Zone(const std::string& name, const assets::ZoneFileContent& z,
+void Zone(const std::string& name, const zonefile::ZoneFileContent& z,
           const std::function<void(Bytes&)>& edit) {
-  Bytes bytes = assets::EncodeZoneFile(z);
+  Bytes bytes = zonefile::EncodeZoneFile(z);
   edit(bytes);
   g_zone_seeds[name] = bytes;
 }
@@ -124,7 +124,7 @@ struct Offsets {
   size_t block;
 };
 
-Offsets OffsetsOf(const assets::ZoneFileContent& z) {
+Offsets OffsetsOf(const zonefile::ZoneFileContent& z) {
   Offsets o{};
   size_t at = 0;
   const Bytes* pictures[6] = {&z.background, &z.ball[0], &z.ball[1], &z.in_hole[0], &z.in_hole[1], &z.mask};
@@ -142,7 +142,7 @@ void SoundZones() {
 
   Zone("sound_zone_8_holes_8_bumpers_50_balls", FullZone());
 
-  assets::ZoneFileContent open = SoundZone();
+  zonefile::ZoneFileContent open = SoundZone();
   open.background = seeds::EncodeJpeg(800, 530, Table(800, 530), TJSAMP_GRAY);
   open.ball[0] = Sprite(kRed, {.bits = 24, .header_size = 12});
   open.ball[1] = Sprite(kBlue, {.bits = 8, .header_size = 108});
@@ -155,7 +155,7 @@ void SoundZones() {
 
 // Values in the layout block of a sound zone that the reader takes but no level can be played with.
 void LayoutDamage() {
-  const assets::ZoneFileContent z = SoundZone();
+  const zonefile::ZoneFileContent z = SoundZone();
   const size_t block = OffsetsOf(z).block;
   auto poke = [&](const std::string& name, std::initializer_list<std::pair<size_t, int32_t>> edits) {
     Zone(name, z, [&](Bytes& b) {
@@ -178,7 +178,7 @@ void LayoutDamage() {
   poke("bumper_radius_negative", {{176, -40}});
   poke("bumpers_fill_table", {{176, 260}, {180, 260}});
   // Counts one past the arrays, where every entry in them is sound.
-  const assets::ZoneFileContent full = FullZone();
+  const zonefile::ZoneFileContent full = FullZone();
   const size_t full_block = OffsetsOf(full).block;
   Zone("holes_9", full, [&](Bytes& b) { seeds::PutLe32(b, full_block + 108, 9); });
   Zone("bumpers_9", full, [&](Bytes& b) { seeds::PutLe32(b, full_block + 208, 9); });
@@ -201,7 +201,7 @@ void PictureLayouts() {
       {"jpeg_gray", TJSAMP_GRAY, 0, false}, {"jpeg_progressive", TJSAMP_420, TJFLAG_PROGRESSIVE, false},
       {"jpeg_cmyk", TJSAMP_444, 0, true},   {"jpeg_odd_size", TJSAMP_420, 0, false}};
   for (const auto& j : jpegs) {
-    assets::ZoneFileContent z = TinyZone();
+    zonefile::ZoneFileContent z = TinyZone();
     const int w = std::string(j.name) == "jpeg_odd_size" ? 17 : 16;
     z.background = seeds::EncodeJpeg(w, w - 4, Table(w, w - 4), j.subsampling, j.flags, j.cmyk);
     Zone(j.name, z);
@@ -230,7 +230,7 @@ void PictureLayouts() {
       {"bmp_v4_header", {.bits = 24, .header_size = 108}},
   };
   for (const auto& b : bmps) {
-    assets::ZoneFileContent z = TinyZone();
+    zonefile::ZoneFileContent z = TinyZone();
     z.ball[0] = seeds::EncodeBmp(5, 3, seeds::Disc(5, kRed, kFelt), b.layout);
     Zone(b.name, z);
   }
@@ -239,9 +239,9 @@ void PictureLayouts() {
 // Pictures whose own headers are damaged: sizes past the limit or none, bad signatures and
 // fields, data cut short.
 void PictureDamage() {
-  const assets::ZoneFileContent tiny = TinyZone();
+  const zonefile::ZoneFileContent tiny = TinyZone();
   auto with_background = [&](const std::string& name, const Bytes& jpeg) {
-    assets::ZoneFileContent z = tiny;
+    zonefile::ZoneFileContent z = tiny;
     z.background = jpeg;
     Zone(name, z);
   };
@@ -277,7 +277,7 @@ void PictureDamage() {
   }());
 
   auto with_ball = [&](const std::string& name, const std::function<void(Bytes&)>& edit) {
-    assets::ZoneFileContent z = tiny;
+    zonefile::ZoneFileContent z = tiny;
     z.ball[0] = seeds::EncodeBmp(5, 3, seeds::Disc(5, kRed, kFelt), {.bits = 8});
     edit(z.ball[0]);
     Zone(name, z);
@@ -313,7 +313,7 @@ void PictureDamage() {
 
 // Lengths that lie, and files cut short.
 void FramingDamage() {
-  const assets::ZoneFileContent tiny = TinyZone();
+  const zonefile::ZoneFileContent tiny = TinyZone();
   const Offsets o = OffsetsOf(tiny);
   auto length = [&](const std::string& name, int slot, int32_t value) {
     Zone(name, tiny, [&](Bytes& b) { seeds::PutLe32(b, o.length[slot], uint32_t(value)); });
@@ -323,7 +323,7 @@ void FramingDamage() {
   length("length_int_min", 0, INT32_MIN);
   length("length_int_max", 0, INT32_MAX);
   length("ball_length_0", 2, 0);
-  length("mask_length_one_past_end", 5, int32_t(assets::EncodeZoneFile(tiny).size() - o.length[5] - 4 + 1));
+  length("mask_length_one_past_end", 5, int32_t(zonefile::EncodeZoneFile(tiny).size() - o.length[5] - 4 + 1));
   length("in_hole_length_short_by_one", 3, int32_t(tiny.in_hole[0].size() - 1));
   auto cut = [&](const std::string& name, size_t size) {
     Zone(name, tiny, [&](Bytes& b) { b.resize(size); });

@@ -143,10 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZoneDef zone;
   {
     ZonePictures pictures;
-    ByteStream stream{bytes, 0};
     g_largest_allocation = 0;
     try {
-      ReadZoneData(zone, pictures, stream);
+      ReadZoneData(zone, pictures, bytes);
     } catch (const platform::Exception&) {
       // A damaged file: the zone keeps what was read before the damage, as ReadZoneFile does.
     }

@@ -92,6 +92,7 @@ struct GameState {
   int32_t PotCount = 0;
   ShotStep StepChain[kStepChainCapacity];
   int32_t ChainDepth = 0;
+  // Built at start-up as the rules build them; nothing reads them: no wall point is ever chosen.
   HPos WallPoints[kWallPointCapacity];
   int32_t WallPointCount = 0;
   TSelectableBalls SelectableBalls;

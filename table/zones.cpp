@@ -1,15 +1,15 @@
 #include "table/zones.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "assets/zone_names.h"
 #include "platform/error.h"
 #include "table/layout_grid.h"
 #include "table/table_objects.h"
+#include "zonefile/names.h"
+#include "zonefile/reader.h"
 
 namespace {
 
@@ -23,19 +23,49 @@ constexpr int kZone0HoleRadius = 38;
 constexpr HPos kZone0Holes[] = {HPos(144, 129), HPos(641, 388)};
 constexpr int32_t kZone0Balls[kLevelsPerZone] = {6, 12, 24};
 
-int32_t ReadInt32(ByteStream& stream) {
-  uint8_t b[4];
-  if (stream.Read(b, 4) != 4) throw platform::Exception("Stream read error");
-  return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+// The zone's layout as the file's block lays it out, and back.
+zonefile::ZoneBlock BlockOf(const ZoneDef& z) {
+  zonefile::ZoneBlock b;
+  b.team_color[0] = z.TeamColor[0];
+  b.team_color[1] = z.TeamColor[1];
+  b.line_color = z.LineColor;
+  for (int k = 0; k < zonefile::kZoneSlots; ++k) {
+    b.hole_centre[k][0] = z.HoleCentre[k].x;
+    b.hole_centre[k][1] = z.HoleCentre[k].y;
+    b.hole_radius[k] = z.HoleRadius[k];
+    b.bumper_centre[k][0] = z.BumperCentre[k].x;
+    b.bumper_centre[k][1] = z.BumperCentre[k].y;
+    b.bumper_radius[k] = z.BumperRadius[k];
+  }
+  b.hole_count = z.ZoneHoleCount;
+  b.bumper_count = z.ZoneBumperCount;
+  std::copy(std::begin(z.BallsPerTeam), std::end(z.BallsPerTeam), b.balls_per_team);
+  return b;
 }
 
-// Reads up to `size` little-endian bytes straight into a field; what the data does not reach keeps
-// its value.
-template <typename T>
-void ReadField(ByteStream& stream, T* field, size_t size) {
-  uint8_t bytes[64] = {};
-  const size_t got = stream.Read(bytes, size);
-  std::memcpy(field, bytes, got);
+void TakeBlock(ZoneDef& z, const zonefile::ZoneBlock& b) {
+  z.TeamColor[0] = b.team_color[0];
+  z.TeamColor[1] = b.team_color[1];
+  z.LineColor = b.line_color;
+  for (int k = 0; k < zonefile::kZoneSlots; ++k) {
+    z.HoleCentre[k] = HPos(b.hole_centre[k][0], b.hole_centre[k][1]);
+    z.HoleRadius[k] = b.hole_radius[k];
+    z.BumperCentre[k] = HPos(b.bumper_centre[k][0], b.bumper_centre[k][1]);
+    z.BumperRadius[k] = b.bumper_radius[k];
+  }
+  z.ZoneHoleCount = b.hole_count;
+  z.ZoneBumperCount = b.bumper_count;
+  std::copy(std::begin(b.balls_per_team), std::end(b.balls_per_team), z.BallsPerTeam);
+}
+
+static_assert(kZoneMaxHoles == zonefile::kZoneSlots && kZoneMaxBumpers == zonefile::kZoneSlots);
+
+// One picture's own bytes; the decoder sees nothing else.
+void DecodePicture(std::span<const uint8_t> bytes, Picture& picture, zonefile::ZonePicture which) {
+  std::string error;
+  const bool ok =
+      which == zonefile::kBackground ? picture.LoadJpeg(bytes, &error) : picture.LoadBmp(bytes, &error);
+  if (!ok) throw platform::Exception(error);
 }
 
 // A hole needs a capture circle (radius - 4) of at least one pixel.
@@ -91,15 +121,6 @@ bool Sprite(const std::unique_ptr<Picture>& p) {
 
 }  // namespace
 
-size_t ByteStream::Read(void* dst, size_t n) {
-  const size_t k = std::min(n, Remaining());
-  if (k > 0) std::memcpy(dst, data.data() + pos, k);
-  pos += k;
-  return k;
-}
-
-std::string ZoneFileName(int n) { return "sclzone" + std::to_string(n) + " code"; }
-
 void MakeBuiltinZone(ZoneDef& z) {
   z.Loaded = true;
   z.TeamColor[0] = kZone0Team0;
@@ -132,9 +153,8 @@ void ReadZoneFile(const std::string& folder, int n, ZoneDef& zone, ZonePictures&
   file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
   bytes.resize(static_cast<size_t>(file.gcount()));
   file.close();
-  ByteStream stream{bytes, 0};
   try {
-    ReadZoneData(zone, pictures, stream);
+    ReadZoneData(zone, pictures, bytes);
   } catch (const platform::Exception&) {
     // A damaged file: the zone keeps what was read before the error and is never read again.
   }
@@ -151,39 +171,25 @@ void NotePictures(ZoneDef& zone, const ZonePictures& p) {
   }
 }
 
-void ReadPicture(ByteStream& stream, Picture& picture, PictureFormat format) {
-  const int32_t length = ReadInt32(stream);
-  if (length < 1 || size_t(length) > stream.Remaining()) throw platform::Exception("Stream read error");
-  const std::span<const uint8_t> bytes = stream.data.subspan(stream.pos, size_t(length));
-  stream.pos += size_t(length);
-  std::string error;
-  const bool ok =
-      format == PictureFormat::Jpeg ? picture.LoadJpeg(bytes, &error) : picture.LoadBmp(bytes, &error);
-  if (!ok) throw platform::Exception(error);
-}
-
-void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, ByteStream& stream) {
+void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, std::span<const uint8_t> file) {
   if (zone.Loaded) return;
   // From here the zone counts as loaded, whatever happens after.
   zone.Loaded = true;
-  pictures.Background = std::make_unique<Picture>();
-  ReadPicture(stream, *pictures.Background, PictureFormat::Jpeg);
-  for (std::unique_ptr<Picture>* field :
-       {&pictures.BallPicture[0], &pictures.BallPicture[1], &pictures.InHolePicture[0],
-        &pictures.InHolePicture[1], &pictures.BallMask}) {
-    *field = std::make_unique<Picture>();
-    ReadPicture(stream, **field, PictureFormat::Bmp);
+  const zonefile::ZoneFileParts parts = zonefile::SplitZoneFile(file);
+  // In file order; each picture is made before its bytes are looked at, so a zone cut short holds
+  // an empty picture where its data ends.
+  std::unique_ptr<Picture>* const fields[zonefile::kZonePictureCount] = {
+      &pictures.Background,       &pictures.BallPicture[0],   &pictures.BallPicture[1],
+      &pictures.InHolePicture[0], &pictures.InHolePicture[1], &pictures.BallMask};
+  for (int k = 0; k < zonefile::kZonePictureCount; ++k) {
+    *fields[k] = std::make_unique<Picture>();
+    if (k >= parts.pictures) throw platform::Exception("Stream read error");
+    DecodePicture(parts.picture[k], **fields[k], zonefile::ZonePicture(k));
   }
-  ReadField(stream, &zone.TeamColor[0], 4);
-  ReadField(stream, &zone.TeamColor[1], 4);
-  ReadField(stream, &zone.LineColor, 4);
-  ReadField(stream, zone.HoleCentre, 64);
-  ReadField(stream, zone.HoleRadius, 32);
-  ReadField(stream, &zone.ZoneHoleCount, 4);
-  ReadField(stream, zone.BumperCentre, 64);
-  ReadField(stream, zone.BumperRadius, 32);
-  ReadField(stream, &zone.ZoneBumperCount, 4);
-  ReadField(stream, zone.BallsPerTeam, 12);
+  // What the block does not reach keeps its value.
+  zonefile::ZoneBlock block = BlockOf(zone);
+  zonefile::ReadZoneBlock(parts.block, block);
+  TakeBlock(zone, block);
 }
 
 std::string ZoneDamage(const ZoneDef& z) {
@@ -226,9 +232,9 @@ void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objec
   }
 }
 
-static_assert(assets::kZoneNames.size() == kZoneCount);
+static_assert(zonefile::kZoneNames.size() == kZoneCount);
 
-std::string ZoneTitle(int z) { return "Zone " + std::to_string(z + 1) + ", " + assets::kZoneNames[z]; }
+std::string ZoneTitle(int z) { return "Zone " + std::to_string(z + 1) + ", " + zonefile::kZoneNames[z]; }
 
 void LoadZone(GameState& state, int z) {
   const ZoneDef& zone = state.Zones[z];

@@ -10,7 +10,7 @@
 
 #include "platform/picture.h"
 #include "state/game_state.h"
-#include "table/zone_format.h"
+#include "zonefile/format.h"
 
 // The six pictures of a zone, as its file holds them. The view keeps them; the game state keeps
 // only the zone's layout (ZoneDef).
@@ -21,20 +21,8 @@ struct ZonePictures {
   std::unique_ptr<platform::Picture> BallMask;
 };
 
-// A read-only stream over bytes in memory. Read takes what is there: at the end it delivers fewer
-// bytes or none and raises nothing.
-struct ByteStream {
-  std::span<const uint8_t> data;
-  size_t pos = 0;
-
-  size_t Remaining() const { return data.size() - pos; }
-  size_t Read(void* dst, size_t n);
-};
-
-enum class PictureFormat { Jpeg, Bmp };
-
 // "sclzone1 code" to "sclzone5 code", all in the game's data folder.
-std::string ZoneFileName(int n);
+using zonefile::ZoneFileName;
 
 // Zone 0's layout; its pictures are built into the program.
 void MakeBuiltinZone(ZoneDef& zone);
@@ -44,13 +32,13 @@ void MakeBuiltinZone(ZoneDef& zone);
 // read before them.
 void ReadZoneFile(const std::string& folder, int n, ZoneDef& zone, ZonePictures& pictures);
 
-void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, ByteStream& stream);
+// Reads a whole zone file's bytes into an unloaded zone: the pictures decoded in file order, then
+// the layout block. A picture that is cut short or does not decode raises, leaving the zone loaded
+// with what came before it.
+void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, std::span<const uint8_t> file);
 
 // Notes in the layout what the pictures are like, for ZoneDamage.
 void NotePictures(ZoneDef& zone, const ZonePictures& pictures);
-
-// One length-prefixed picture. The decoder sees only its own bytes.
-void ReadPicture(ByteStream& stream, platform::Picture& picture, PictureFormat format);
 
 // What is wrong with a loaded zone that its levels cannot be played with, or "" when nothing is.
 std::string ZoneDamage(const ZoneDef& zone);

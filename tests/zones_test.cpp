@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "assets/zone_file.h"
 #include "platform/error.h"
 #include "tests/support/fixtures.h"
 #include "view/view.h"
+#include "zonefile/writer.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ QImage Solid(int w, int h, QRgb colour) {
 
 // A sound zone file: 3 holes and 2 bumpers.
 // The most a zone may hold: 8 holes, 8 bumpers, 50 balls a side on its third level.
-assets::ZoneFileContent FullZone();
+zonefile::ZoneFileContent FullZone();
 
-assets::ZoneFileContent GoodZone() {
-  assets::ZoneFileContent z;
+zonefile::ZoneFileContent GoodZone() {
+  zonefile::ZoneFileContent z;
   z.background = Encode(Solid(790, 520, qRgb(20, 90, 40)), "JPEG");
   z.ball[0] = Encode(Solid(40, 40, qRgb(200, 0, 0)), "BMP");
   z.ball[1] = Encode(Solid(40, 40, qRgb(0, 0, 200)), "BMP");
@@ -62,8 +62,8 @@ assets::ZoneFileContent GoodZone() {
   return z;
 }
 
-assets::ZoneFileContent FullZone() {
-  assets::ZoneFileContent z = GoodZone();
+zonefile::ZoneFileContent FullZone() {
+  zonefile::ZoneFileContent z = GoodZone();
   for (int k = 0; k < 8; ++k) {
     z.hole_x[k] = 60 + 95 * k, z.hole_y[k] = k % 2 ? 60 : 460, z.hole_radius[k] = 12;
     z.bumper_x[k] = 100 + 85 * k, z.bumper_y[k] = 260, z.bumper_radius[k] = 8;
@@ -133,7 +133,7 @@ TEST_F(Zones, missing_file_raises_the_open_error_with_its_name) {
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
   }
-  Write(1, assets::EncodeZoneFile(GoodZone()));
+  Write(1, zonefile::EncodeZoneFile(GoodZone()));
   try {
     LoadZoneFiles(state_->View, *state_, ".");
     FAIL() << "no error";
@@ -145,7 +145,7 @@ TEST_F(Zones, missing_file_raises_the_open_error_with_its_name) {
 }
 
 TEST_F(Zones, holes_then_bumpers_go_into_bumpers) {
-  Write(3, assets::EncodeZoneFile(GoodZone()));
+  Write(3, zonefile::EncodeZoneFile(GoodZone()));
   Read(3);
   LoadZone(*state_, 3);
   const Table& t = state_->Table;
@@ -172,7 +172,7 @@ TEST_F(Zones, holes_then_bumpers_go_into_bumpers) {
 }
 
 TEST_F(Zones, a_loaded_zone_is_never_read_again) {
-  Write(2, assets::EncodeZoneFile(GoodZone()));
+  Write(2, zonefile::EncodeZoneFile(GoodZone()));
   Read(2);
   std::filesystem::remove(ZoneFileName(2));
   Read(2);
@@ -181,9 +181,9 @@ TEST_F(Zones, a_loaded_zone_is_never_read_again) {
 }
 
 TEST_F(Zones, hole_count_zero_gives_a_table_without_holes_and_trailing_bytes_change_nothing) {
-  assets::ZoneFileContent z = GoodZone();
+  zonefile::ZoneFileContent z = GoodZone();
   z.hole_count = 0;
-  std::vector<uint8_t> bytes = assets::EncodeZoneFile(z);
+  std::vector<uint8_t> bytes = zonefile::EncodeZoneFile(z);
   bytes.insert(bytes.end(), 5000, 0x7f);
   Write(4, bytes);
   Read(4);
@@ -223,10 +223,10 @@ void Poke(std::vector<uint8_t>& bytes, size_t at, int32_t v) {
 }
 
 TEST_F(Zones, damaged_files_are_kept_as_read_and_their_levels_refused) {
-  const assets::ZoneFileContent good = GoodZone();
-  const std::vector<uint8_t> whole = assets::EncodeZoneFile(good);
+  const zonefile::ZoneFileContent good = GoodZone();
+  const std::vector<uint8_t> whole = zonefile::EncodeZoneFile(good);
   const size_t l1 = good.background.size();
-  const size_t block = whole.size() - kZoneBlockSize;
+  const size_t block = whole.size() - zonefile::kZoneBlockSize;
   std::vector<uint8_t> bad_jpeg = whole;
   bad_jpeg[4 + 2] ^= 0xff, bad_jpeg[4 + 3] ^= 0xff;  // the JPEG's first marker
   std::vector<uint8_t> bad_bmp = whole;
@@ -259,7 +259,7 @@ TEST_F(Zones, damaged_files_are_kept_as_read_and_their_levels_refused) {
       {"9 bumpers", [&](auto& b) { Poke(b, block + 208, 9); }, true, false},
       {"51 balls", [&](auto& b) { Poke(b, block + 220, 51); }, true, false},
       {"0 balls", [&](auto& b) { Poke(b, block + 212, 0); }, true, false},
-      {"8 holes and 8 bumpers, 50 balls", [&](auto& b) { b = assets::EncodeZoneFile(FullZone()); }, true,
+      {"8 holes and 8 bumpers, 50 balls", [&](auto& b) { b = zonefile::EncodeZoneFile(FullZone()); }, true,
        true},
       // Values the reader takes but no level can be played with.
       {"hole radius 4: no capture circle", [&](auto& b) { Poke(b, block + 76, 4); }, true, false},
@@ -323,7 +323,7 @@ TEST_F(Zones, messages_name_each_zone_as_the_level_select_screen_does) {
 TEST_F(Zones, the_reader_takes_the_files_from_the_folder_it_is_given) {
   std::filesystem::create_directory("data");
   std::filesystem::current_path("data");
-  Write(1, assets::EncodeZoneFile(GoodZone()));
+  Write(1, zonefile::EncodeZoneFile(GoodZone()));
   std::filesystem::current_path("..");
   try {
     LoadZoneFiles(state_->View, *state_, dir_.path().toStdString());
@@ -341,8 +341,9 @@ TEST_F(Zones, the_reader_takes_the_files_from_the_folder_it_is_given) {
 }
 
 TEST_F(Zones, block_cut_short_keeps_zero_in_the_fields_it_does_not_reach) {
-  const std::vector<uint8_t> whole = assets::EncodeZoneFile(GoodZone());
-  std::vector<uint8_t> bytes(whole.begin(), whole.end() - (kZoneBlockSize - 110));  // half the hole count
+  const std::vector<uint8_t> whole = zonefile::EncodeZoneFile(GoodZone());
+  std::vector<uint8_t> bytes(whole.begin(),
+                             whole.end() - (zonefile::kZoneBlockSize - 110));  // half the hole count
   Write(1, bytes);
   Read(1);
   const ZoneDef& z = state_->Zones[1];

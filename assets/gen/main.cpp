@@ -98,7 +98,7 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
   if (pictures.size() != std::size(kBuiltins)) throw std::runtime_error("a picture has no expected size");
 
   for (int z = 1; z < kZoneCount; ++z) {
-    const Bytes file = assets::EncodeZoneFile(ZoneContent(zones[z], zone_pictures[z]));
+    const Bytes file = zonefile::EncodeZoneFile(ZoneContent(zones[z], zone_pictures[z]));
     VerifyZoneFile(file, zones[z]);
     WriteFile(run_dir + "/" + ZoneFileName(z), file);
   }

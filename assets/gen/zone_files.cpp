@@ -1,12 +1,12 @@
 // Building and checking zone data files.
 #include "zone_files.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include "balls.h"
 #include "looks.h"
 #include "table.h"
+#include "zonefile/reader.h"
 
 namespace gen {
 
@@ -26,8 +26,8 @@ ZonePictures MakeZonePictures(const Zone& zone) {
   return p;
 }
 
-assets::ZoneFileContent ZoneContent(const Zone& zone, const ZonePictures& p) {
-  assets::ZoneFileContent c;
+zonefile::ZoneFileContent ZoneContent(const Zone& zone, const ZonePictures& p) {
+  zonefile::ZoneFileContent c;
   c.background = p.table_jpeg;
   for (int t = 0; t < 2; ++t) {
     c.ball[t] = p.ball_bmp[t];
@@ -52,34 +52,7 @@ assets::ZoneFileContent ZoneContent(const Zone& zone, const ZonePictures& p) {
   return c;
 }
 
-std::string ZoneFileName(int index) { return "sclzone" + std::to_string(index) + " code"; }
-
 namespace {
-
-// A little-endian reader over the file, as the game reads it.
-class Reader {
- public:
-  explicit Reader(const Bytes& b) : b_(b) {}
-  int32_t I32() {
-    if (pos_ + 4 > b_.size()) throw std::runtime_error("zone file ends early");
-    uint32_t v = 0;
-    for (int k = 0; k < 4; ++k) v |= uint32_t(b_[pos_ + k]) << (8 * k);
-    pos_ += 4;
-    return int32_t(v);
-  }
-  Bytes Picture() {
-    const int32_t n = I32();
-    if (n < 1 || pos_ + size_t(n) > b_.size()) throw std::runtime_error("zone file picture length is wrong");
-    Bytes out(b_.begin() + long(pos_), b_.begin() + long(pos_) + n);
-    pos_ += size_t(n);
-    return out;
-  }
-  size_t Left() const { return b_.size() - pos_; }
-
- private:
-  const Bytes& b_;
-  size_t pos_ = 0;
-};
 
 void Expect(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string("zone file check failed: ") + what);
@@ -88,13 +61,17 @@ void Expect(bool ok, const char* what) {
 }  // namespace
 
 void VerifyZoneFile(const Bytes& file, const Zone& zone) {
-  Reader r(file);
-  DecodeChecked(r.Picture(), "jpeg", kTableWidth, kPictureHeight, "background");
+  // Framed and read as the game reads it.
+  const zonefile::ZoneFileParts parts = zonefile::SplitZoneFile(file);
+  Expect(parts.pictures == zonefile::kZonePictureCount, "picture lengths");
+  auto picture = [&](int k) { return Bytes(parts.picture[k].begin(), parts.picture[k].end()); };
+  DecodeChecked(picture(zonefile::kBackground), "jpeg", kTableWidth, kPictureHeight, "background");
   const char* names[5] = {"team 0 ball", "team 1 ball", "team 0 in-hole", "team 1 in-hole", "mask"};
-  for (const char* name : names) {
-    const Bytes bmp = r.Picture();
+  for (int k = zonefile::kBall0; k <= zonefile::kMask; ++k) {
+    const char* name = names[k - zonefile::kBall0];
+    const Bytes bmp = picture(k);
     const QImage image = DecodeChecked(bmp, "bmp", kSprite, kSprite, name);
-    const bool is_mask = std::strcmp(name, "mask") == 0;
+    const bool is_mask = k == zonefile::kMask;
     constexpr size_t kBitCountOffset = 28;  // in the bitmap's info header
     Expect(bmp.size() > kBitCountOffset + 1, "bitmap header");
     const int bits = bmp[kBitCountOffset] | bmp[kBitCountOffset + 1] << 8;
@@ -107,26 +84,24 @@ void VerifyZoneFile(const Bytes& file, const Zone& zone) {
         }
     }
   }
-  Expect(r.Left() == assets::kZoneBlockSize, "block size");
-  Expect(uint32_t(r.I32()) == zone.team[0].Value(), "team 0 colour");
-  Expect(uint32_t(r.I32()) == zone.team[1].Value(), "team 1 colour");
-  Expect(uint32_t(r.I32()) == zone.line.Value(), "line colour");
-  constexpr int kSlots = 8;
-  auto check_objects = [&](const std::vector<Circle>& objects, const char* what) {
-    int32_t x[kSlots], y[kSlots], radius[kSlots];
-    for (int k = 0; k < kSlots; ++k) {
-      x[k] = r.I32();
-      y[k] = r.I32();
-    }
-    for (int k = 0; k < kSlots; ++k) radius[k] = r.I32();
-    Expect(r.I32() == int32_t(objects.size()), what);
+  Expect(parts.block.size() == zonefile::kZoneBlockSize, "block size");
+  Expect(parts.block.data() + parts.block.size() == file.data() + file.size(), "trailing bytes");
+  zonefile::ZoneBlock b;
+  zonefile::ReadZoneBlock(parts.block, b);
+  Expect(b.team_color[0] == zone.team[0].Value(), "team 0 colour");
+  Expect(b.team_color[1] == zone.team[1].Value(), "team 1 colour");
+  Expect(b.line_color == zone.line.Value(), "line colour");
+  auto check_objects = [&](const std::vector<Circle>& objects,
+                           const int32_t(&centre)[zonefile::kZoneSlots][2],
+                           const int32_t(&radius)[zonefile::kZoneSlots], int32_t count, const char* what) {
+    Expect(objects.size() <= size_t(zonefile::kZoneSlots) && count == int32_t(objects.size()), what);
     for (size_t k = 0; k < objects.size(); ++k)
-      Expect(x[k] == objects[k].x && y[k] == objects[k].y && radius[k] == objects[k].r, what);
+      Expect(centre[k][0] == objects[k].x && centre[k][1] == objects[k].y && radius[k] == objects[k].r, what);
   };
-  check_objects(zone.holes, "holes");
-  check_objects(zone.bumpers, "bumpers");
-  for (int n : zone.balls_per_team) Expect(r.I32() == n, "balls per team");
-  Expect(r.Left() == 0, "trailing bytes");
+  check_objects(zone.holes, b.hole_centre, b.hole_radius, b.hole_count, "holes");
+  check_objects(zone.bumpers, b.bumper_centre, b.bumper_radius, b.bumper_count, "bumpers");
+  for (int l = 0; l < kLevelsPerZone; ++l)
+    Expect(b.balls_per_team[l] == zone.balls_per_team[l], "balls per team");
 }
 
 }  // namespace gen

@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "assets/zone_file.h"
 #include "encode.h"
 #include "raster.h"
+#include "zonefile/format.h"
+#include "zonefile/writer.h"
 #include "zones.h"
 
 namespace gen {
@@ -24,10 +25,10 @@ struct ZonePictures {
 
 ZonePictures MakeZonePictures(const Zone& zone);
 
-assets::ZoneFileContent ZoneContent(const Zone& zone, const ZonePictures& pictures);
+zonefile::ZoneFileContent ZoneContent(const Zone& zone, const ZonePictures& pictures);
 
 // The name the game opens: "sclzone" + number + " code".
-std::string ZoneFileName(int index);
+using zonefile::ZoneFileName;
 
 // Reads a written zone file back and checks every picture and the layout block against the zone.
 void VerifyZoneFile(const Bytes& file, const Zone& zone);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "assets/zone_names.h"
+#include "zonefile/names.h"
 
 namespace gen {
 namespace {
@@ -46,12 +46,12 @@ void Fail(int index, const std::string& why) {
 
 }  // namespace
 
-static_assert(assets::kZoneNames.size() == kZoneCount);
+static_assert(zonefile::kZoneNames.size() == kZoneCount);
 
 const std::array<Zone, kZoneCount>& Zones() {
   static const std::array<Zone, kZoneCount> zones = {{
       // The built-in zone: the values the game carries as constants.
-      {.name = assets::kZoneNames[0],
+      {.name = zonefile::kZoneNames[0],
        .surface = Surface::kFelt,
        .seed = 11u,
        .team = {{96, 96, 255}, {255, 0, 0}},
@@ -60,7 +60,7 @@ const std::array<Zone, kZoneCount>& Zones() {
        .bumpers = {},
        .balls_per_team = {6, 12, 24}},
       // Point-symmetric about the centre: a big middle hole, two guarded corners.
-      {.name = assets::kZoneNames[1],
+      {.name = zonefile::kZoneNames[1],
        .surface = Surface::kOak,
        .seed = 23u,
        .team = {{245, 236, 214}, {20, 190, 120}},
@@ -69,7 +69,7 @@ const std::array<Zone, kZoneCount>& Zones() {
        .bumpers = {{236, 372, 26}, {554, 148, 26}},
        .balls_per_team = {8, 14, 26}},
       // Four holes in a square around a central pillar, four pillars at the sides.
-      {.name = assets::kZoneNames[2],
+      {.name = zonefile::kZoneNames[2],
        .surface = Surface::kMarble,
        .seed = 37u,
        .team = {{255, 140, 20}, {160, 90, 255}},
@@ -78,7 +78,7 @@ const std::array<Zone, kZoneCount>& Zones() {
        .bumpers = {{395, 260, 34}, {395, 70, 22}, {395, 450, 22}, {68, 260, 22}, {722, 260, 22}},
        .balls_per_team = {10, 16, 30}},
       // Corner holes and a wide centre hole ringed by four snow boulders.
-      {.name = assets::kZoneNames[3],
+      {.name = zonefile::kZoneNames[3],
        .surface = Surface::kIce,
        .seed = 41u,
        .team = {{235, 30, 60}, {40, 200, 70}},
@@ -87,7 +87,7 @@ const std::array<Zone, kZoneCount>& Zones() {
        .bumpers = {{395, 108, 26}, {395, 412, 26}, {218, 260, 28}, {572, 260, 28}},
        .balls_per_team = {12, 20, 34}},
       // Two rows of three holes with a colonnade between them.
-      {.name = assets::kZoneNames[4],
+      {.name = zonefile::kZoneNames[4],
        .surface = Surface::kSandstone,
        .seed = 53u,
        .team = {{0, 215, 215}, {235, 60, 180}},
@@ -98,7 +98,7 @@ const std::array<Zone, kZoneCount>& Zones() {
            {{272, 204, 24}, {518, 204, 24}, {272, 316, 24}, {518, 316, 24}, {66, 260, 20}, {724, 260, 20}},
        .balls_per_team = {14, 24, 40}},
       // Eight holes and eight obsidian domes: the crowded finale.
-      {.name = assets::kZoneNames[5],
+      {.name = zonefile::kZoneNames[5],
        .surface = Surface::kBasalt,
        .seed = 67u,
        .team = {{120, 220, 255}, {255, 200, 0}},

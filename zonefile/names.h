@@ -4,9 +4,9 @@
 
 #include <array>
 
-namespace assets {
+namespace zonefile {
 
 inline constexpr std::array<const char*, 6> kZoneNames = {"The Clubhouse", "Oak Tavern", "Marble Court",
                                                           "Frost Lake",    "Sun Temple", "Ember Forge"};
 
-}  // namespace assets
+}  // namespace zonefile

@@ -1,17 +1,13 @@
-// Encoding of a zone data file: six length-prefixed pictures followed by the 224-byte layout block,
-// every number little-endian. Used by the picture generator and by tests that need fixture files.
+// Writing a zone data file. Used by the picture generator, the fuzzer's seeds and tests that need
+// fixture files.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "table/zone_format.h"
+#include "zonefile/format.h"
 
-namespace assets {
-
-// Size of the fixed layout block that follows the six pictures: the reader's.
-using ::kZoneBlockSize;
+namespace zonefile {
 
 struct ZoneFileContent {
   std::vector<uint8_t> background;  // complete JPEG file
@@ -20,9 +16,9 @@ struct ZoneFileContent {
   std::vector<uint8_t> mask;
   uint32_t team_color[2] = {};  // red + 256*green + 65536*blue
   uint32_t line_color = 0;
-  int32_t hole_x[8] = {}, hole_y[8] = {}, hole_radius[8] = {};
+  int32_t hole_x[kZoneSlots] = {}, hole_y[kZoneSlots] = {}, hole_radius[kZoneSlots] = {};
   int32_t hole_count = 0;
-  int32_t bumper_x[8] = {}, bumper_y[8] = {}, bumper_radius[8] = {};
+  int32_t bumper_x[kZoneSlots] = {}, bumper_y[kZoneSlots] = {}, bumper_radius[kZoneSlots] = {};
   int32_t bumper_count = 0;
   int32_t balls_per_team[3] = {};
 };
@@ -34,4 +30,4 @@ std::vector<uint8_t> EncodeZoneFile(const ZoneFileContent& content);
 // The 224-byte layout block alone.
 std::vector<uint8_t> EncodeZoneBlock(const ZoneFileContent& content);
 
-}  // namespace assets
+}  // namespace zonefile
