@@ -1,8 +1,9 @@
 // Golden record, in two parts that fail apart:
 // - the behaviour record (tests/golden/behaviour.txt): seeded levels of every zone played through
 //   the window's own event routing on the real zone files, with every ball after every tick, every
-//   ball in full at each rest and each capture, the sounds, the timers, whose turn it is and the
-//   computer's shot, and each outcome. It holds no pixel, so art, fonts and decoders leave it alone.
+//   ball in full at each rest and each capture, the sounds (the contact sounds at their ticks, with their
+//   loudness), the timers, whose turn it is and the computer's shot, and each outcome. It holds no pixel, so
+//   art, fonts and decoders leave it alone.
 // - the picture check (tests/golden/pictures.txt): one level on the test fixtures' plain sprites,
 //   with the display picture at each aim, rest, capture and in-hole removal. The sprites are made in
 //   code and no text is drawn, so only the table drawing itself can change it.
@@ -38,6 +39,8 @@
 #include "view/view.h"
 
 namespace {
+
+std::string HexFloat(float f);  // exact, as %a writes it
 
 // ---------------------------------------------------------------------------------------------
 // The driver: the only piece that touches the game.
@@ -129,6 +132,14 @@ class GameDriver {
     std::vector<std::string> played = game_->View.Played;
     game_->View.Played.clear();
     return played;
+  }
+
+  // The contact sounds asked for since the last call, each with its loudness in exact floats.
+  std::vector<std::string> TakeContactSounds() {
+    std::vector<std::string> heard;
+    for (const auto& c : game_->View.ContactSounds) heard.push_back(c.Name + "@" + HexFloat(c.Loudness));
+    game_->View.ContactSounds.clear();
+    return heard;
   }
 
   // The timers that run, by name, or "-".
@@ -487,6 +498,8 @@ class Player {
       const std::vector<BallFields> balls = game_.Balls();
       const std::string t = Cat(at(shot), " T", tick);
       Add(Cat(t, " n", balls.size(), " balls ", HashBalls(balls)));
+      const std::vector<std::string> contacts = game_.TakeContactSounds();
+      if (!contacts.empty()) Add(Cat(t, " contact-sounds", Words(contacts)));
       if (fell > 0) {
         Add(Cat(t, " capture of", Fallen(last, balls), " timers", game_.TimersOn(), " balls",
                 BallsInFull(balls)));
