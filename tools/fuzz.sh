@@ -17,8 +17,9 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 # Large pictures dominate the run: AddressSanitizer poisons the shadow of every large block, and
 # on 4 KiB shadow pages that costs far more than the decoding. Huge pages make it several times
-# faster; nothing is checked less.
-export ASAN_OPTIONS="no_huge_pages_for_shadow=0"
+# faster; nothing is checked less. The tracking of __tls_get_addr is off, as in the sanitizer pass
+# of tools/test.sh (which says why): clang 14's runtime makes the same faulty guess of TLS blocks.
+export ASAN_OPTIONS="no_huge_pages_for_shadow=0:intercept_tls_get_addr=0"
 # The largest picture a decoder accepts is 8192 x 8192 x 4 bytes = 256 MiB, and no other single
 # allocation comes near it: one over 300 MiB is a finding. The zone target checks the tighter
 # bound itself (nothing larger than the input's own headers declare). A whole run may hold that

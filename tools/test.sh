@@ -17,5 +17,11 @@ ctest --test-dir build --output-on-failure -j2
 # README's developer notes).
 TARNWICK_FUZZ_SECONDS=${TARNWICK_FUZZ_SECONDS:-120} bash tools/fuzz.sh
 # Every test but the X server ones again, built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (the "asan" preset in CMakePresets.json).
+# (the "asan" preset in CMakePresets.json). Its ASAN_OPTIONS turn off intercept_tls_get_addr: with
+# it, GCC 12's runtime sizes a dynamic TLS block that starts 16 bytes into a page by a glibc 2.19
+# header it expects in front of the block, reads AddressSanitizer's own chunk header there instead,
+# and LeakSanitizer's scan of that made-up range crashes. Qt's JPEG plugin loads libjpeg, whose TLS
+# is such a small heap block, placed by every allocation before it (a font package moves it).
+# Without the interception, LeakSanitizer still finds what the TLS blocks point to (the blocks are
+# reached from the thread's own TLS); use_tls and the leak check itself are unchanged.
 cmake --workflow --preset asan
