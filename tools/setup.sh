@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config clang-format
+  g++ cmake ninja-build pkg-config clang-format ccache
   qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev timgm6mb-soundfont libturbojpeg0-dev libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils libx11-dev

@@ -11,10 +11,11 @@ cmake --build build -j2
 export XDG_CONFIG_HOME="$PWD/build/test-home/config" XDG_RUNTIME_DIR="$PWD/build/test-home/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# Every tier: quick, slow, e2e and install (tests/CMakeLists.txt).
 ctest --test-dir build --output-on-failure -j2
 # The zone reader and the stored-progress rules under libFuzzer: the committed seeds and the zone
-# files just built, then two minutes of fuzzing each (tools/fuzz.sh; the long runs are in the
-# README's developer notes).
+# files just built, then two minutes of fuzzing each, the two targets side by side (tools/fuzz.sh;
+# the long runs are in the README's developer notes).
 TARNWICK_FUZZ_SECONDS=${TARNWICK_FUZZ_SECONDS:-120} bash tools/fuzz.sh
 # Every test but the X server ones again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the "asan" preset in CMakePresets.json). Its ASAN_OPTIONS turn off intercept_tls_get_addr: with
