@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the zone data reader and the stored-progress rules (fuzz/): builds the libFuzzer targets
 # with clang (the "fuzz" preset), replays every committed seed and the build's own zone files
-# through them, then fuzzes each target for a bounded time (TARNWICK_FUZZ_SECONDS, 60 by default).
+# through them, then fuzzes each target for a bounded time (TARNWICK_FUZZ_SECONDS, 60 by default),
+# the two targets side by side, one on each core.
 # Any finding fails the script: a crash, a leak, undefined behaviour, a broken promise of the game,
 # one allocation over the limit below, a run past the time limit or the memory limit. Each run's
 # output is in build-fuzz/logs/; an input that fuzzing found is kept in build-fuzz/findings/.
@@ -11,14 +12,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${TARNWICK_FUZZ_SECONDS:-60}
 
+# Only the two targets (the "fuzz" build preset names them).
 cmake --workflow --preset fuzz
 
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 # Large pictures dominate the run: AddressSanitizer poisons the shadow of every large block, and
 # on 4 KiB shadow pages that costs far more than the decoding. Huge pages make it several times
-# faster; nothing is checked less.
-export ASAN_OPTIONS="no_huge_pages_for_shadow=0"
+# faster; nothing is checked less. The tracking of __tls_get_addr is off, as in the sanitizer pass
+# of tools/test.sh (which says why): clang 14's runtime makes the same faulty guess of TLS blocks.
+export ASAN_OPTIONS="no_huge_pages_for_shadow=0:intercept_tls_get_addr=0"
 # The largest picture a decoder accepts is 8192 x 8192 x 4 bytes = 256 MiB, and no other single
 # allocation comes near it: one over 300 MiB is a finding. The zone target checks the tighter
 # bound itself (nothing larger than the input's own headers declare). A whole run may hold that
@@ -33,24 +36,44 @@ run() {
   shift
   if ! "$@" > "$log" 2>&1; then
     tail -n 60 "$log"
-    echo "fuzz: finding in $log (a replayed input is named there; a fuzzed one is kept in build-fuzz/findings/)" >&2
+    echo "fuzz: finding in $log (a replayed input is named there; a fuzzed one is kept in build-fuzz/findings/)"
     exit 1
   fi
 }
 
-for target in zone_data progress; do
-  binary=build-fuzz/fuzz/fuzz_$target
-  inputs=(fuzz/corpus/$target/*)
+# One target: every committed seed (and, for the zone reader, the built zone files) replayed, then
+# fuzzed for the whole time. New inputs go to a corpus of the build's own; the committed seeds are
+# only read.
+fuzz_target() {
+  local target=$1
+  local binary=build-fuzz/fuzz/fuzz_$target
+  local inputs=(fuzz/corpus/$target/*)
   [ "$target" = zone_data ] && inputs+=(build/run/sclzone*)
   run "build-fuzz/logs/$target-replay.log" "$binary" "${options[@]}" \
     -artifact_prefix="build-fuzz/findings/$target-" "${inputs[@]}"
   echo "fuzz_$target: replayed ${#inputs[@]} inputs"
 
-  # New inputs go to a corpus of the build's own; the committed seeds are only read.
-  work=build-fuzz/corpus/$target
+  local work=build-fuzz/corpus/$target
   mkdir -p "$work"
   run "build-fuzz/logs/$target.log" "$binary" "${options[@]}" -max_total_time="$seconds" \
     -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" "$work" "fuzz/corpus/$target"
   grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "build-fuzz/logs/$target.log" |
     sed "s/^stat::/fuzz_$target: /"
+}
+
+# Each fuzzer runs on one core, so the two targets run side by side, each for its whole time; their
+# reports follow in a fixed order.
+targets=(zone_data progress)
+pids=()
+for target in "${targets[@]}"; do
+  fuzz_target "$target" > "build-fuzz/logs/$target-summary.txt" 2>&1 &
+  pids+=($!)
 done
+failed=0
+for i in "${!targets[@]}"; do
+  wait "${pids[$i]}" || failed=1
+done
+for target in "${targets[@]}"; do
+  cat "build-fuzz/logs/$target-summary.txt"
+done
+exit $failed

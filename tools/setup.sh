@@ -4,10 +4,13 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config clang-format
+  g++ cmake ninja-build pkg-config clang-format ccache
   qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev timgm6mb-soundfont libturbojpeg0-dev libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils libx11-dev sox openbox
+  # Most desktops have the Liberation fonts (browsers and office suites bring them): the tests run
+  # with them, as on a contributor's machine.
+  fonts-liberation
   desktop-file-utils appstream dpkg-dev
   clang-14 libclang-rt-14-dev llvm-14
 )
