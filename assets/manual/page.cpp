@@ -525,6 +525,10 @@ level has ended, )" +
 <tr><td>On the result picture</td><td>Click to go on: next level, the same level again, or the duel.</td></tr>
 <tr><td>On the level-select screen</td><td>Click an open level button to play it; click the difficulty badge to change the difficulty.</td></tr>
 </table>
+<h3>The window</h3>
+<p>Drag the window’s edges or maximize it, and the table grows to the largest size that fits, with
+its shape kept; <kbd>F11</kbd> switches full screen on and off. The window never gets smaller than the
+table at its own size, and the game remembers its size and state for the next start.</p>
 <p>If your computer cannot play the game’s sounds, the game switches them off without a fuss and the
 Options menu says No sound device in place of the Sounds item until the next start.</p>
 </section>
