@@ -32,6 +32,7 @@ bool OverSelectableBall(const GameState& state, int x, int y) {
 }  // namespace
 
 void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
+  ClearHint(state);
   switch (button) {
     case MouseButton::Left:
       if (PickBall(state, x, y)) {

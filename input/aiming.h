@@ -10,6 +10,10 @@
 
 enum class MouseButton { Left, Right, Middle };
 
+// The player acts on the table (a press, a shot): a hint shown goes first, so that nothing the
+// player does is drawn over it. Every way of choosing, aiming or shooting calls it before it draws.
+void ClearHint(GameState& state);
+
 // Handlers of AreaImage, routed only while it is enabled. Positions are table pixels; while a
 // button is held they may lie anywhere, far outside the picture included.
 void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y);

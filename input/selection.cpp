@@ -1,10 +1,13 @@
 // Which balls the user may take, and the ball under a press.
 #include "input/aiming.h"
+#include "input/players.h"
 #include "table/table_objects.h"
 
 namespace {
 
-bool MayTake(const GameState& state, const Ball& b) { return state.FirstShot || b.Team == state.HumanTeam; }
+bool MayTake(const GameState& state, const Ball& b) {
+  return state.FirstShot || b.Team == PersonsSide(state);
+}
 
 }  // namespace
 

@@ -50,6 +50,8 @@ void Shoot(GameState& state) {
 
   state.Window->EraseAimLine();
   state.Window->EraseSelectionMark(state);
+  // Taken off in the reverse order of drawing: a hint shown still lies under the aim.
+  ClearHint(state);
   state.SelectedBall = -1;
   state.ShotCaptures[0] = 0;
   state.ShotCaptures[1] = 0;

@@ -35,6 +35,7 @@ void MakeWallPoints(GameState& state) {
 void ApplySettings(GameState& state, const TSettings& settings) {
   std::copy(std::begin(settings.Progress), std::end(settings.Progress), state.Progress);
   state.Controls.MSoundChecked = settings.Sounds;
+  state.Players.TwoPlayers = settings.TwoPlayers;
   state.Difficulty = settings.Difficulty - 1;  // ShowLevelMenu advances it to the stored value
   ShowLevelMenu(state);
 }
@@ -44,6 +45,7 @@ TSettings SettingsOf(const GameState& state) {
   std::copy(std::begin(state.Progress), std::end(state.Progress), settings.Progress);
   settings.Difficulty = state.Difficulty;
   settings.Sounds = state.Controls.MSoundChecked;
+  settings.TwoPlayers = state.Players.TwoPlayers;
   return settings;
 }
 

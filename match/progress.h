@@ -25,6 +25,7 @@ struct TSettings {
   int32_t Progress[6] = {};
   int32_t Difficulty = 1;  // 0 Easy, 1 Normal, 2 Hard
   bool Sounds = true;
+  bool TwoPlayers = false;  // kept under a key of its own (match/players.h), not among the eight
 };
 
 // A stored text as the integer it holds: decimal, optional sign, surrounding white space allowed,

@@ -7,7 +7,16 @@
 
 void ShowResult(GameState& state, int outcome) {
   state.Controls.StatImageEnabled = true;
-  if (outcome == kWon) {
+  if (state.Players.TwoPlayers) {
+    // Two players change no stored progress: the picture names the winner and a click plays the
+    // same level again (a duel after a draw).
+    if (outcome == kDraw) {
+      PlayWave(state, "SND_DRAW");
+    } else {
+      PlayWave(state, "SND_WON");
+      outcome = outcome == kWon ? kPlayer1Won : kPlayer2Won;
+    }
+  } else if (outcome == kWon) {
     PlayWave(state, "SND_WON");
     if ((state.CurLevel + 1) % kLevelsPerZone == 0) outcome = kZoneComplete;
     const int n = HighestUnlockedLevel(state.Progress, state.Difficulty);

@@ -1,5 +1,6 @@
 #include "match/routing.h"
 
+#include "input/players.h"
 #include "match/level_menu.h"
 #include "match/result_screen.h"
 
@@ -45,7 +46,7 @@ void EscapeKeyDown(GameState& state) {
   }
   if (!c.MMenuEnabled) return;
   // A ball the user is aiming is let go of, as a right press lets it go; that is all this press does.
-  if (c.AreaImageEnabled && state.TeamToShoot == state.HumanTeam && state.SelectedBall != -1) {
+  if (c.AreaImageEnabled && IsPerson(state, state.TeamToShoot) && state.SelectedBall != -1) {
     AreaImageMouseDown(state, MouseButton::Right, int(state.AimPoint.x), int(state.AimPoint.y));
     return;
   }

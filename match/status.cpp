@@ -1,13 +1,21 @@
 #include "match/status.h"
 
+#include "input/players.h"
+
 namespace {
 const char* const kSettling = "Balls settling\u2026";
 const char* const kOpeningShot = "Your shot: take a ball of either colour; it becomes your side";
 const char* const kYourTurn = "Your turn";
 const char* const kComputersTurn = "Computer's turn";
+const char* const kPlayer1sOpeningShot = "Player 1: take a ball of either colour; it becomes your side";
+const char* const kPlayer1sTurn = "Player 1";
+const char* const kPlayer2sTurn = "Player 2";
+const char* const kHintNoPot = "Hint: no pot to be found";
 }  // namespace
 
-const char* const kStatusTexts[4] = {kSettling, kOpeningShot, kYourTurn, kComputersTurn};
+const char* const kStatusTexts[8] = {
+    kSettling,     kOpeningShot,  kYourTurn, kComputersTurn, kPlayer1sOpeningShot,
+    kPlayer1sTurn, kPlayer2sTurn, kHintNoPot};
 
 TStatus StatusOf(const GameState& state) {
   TStatus s;
@@ -19,16 +27,29 @@ TStatus StatusOf(const GameState& state) {
     s.Text = kSettling;
     return s;
   }
-  if (state.FirstShot) {
+  const bool two = state.Players.TwoPlayers;
+  if (state.Hint.NoPot) {
+    // Until the player acts, in the place of the turn.
+    s.Kind = TStatusKind::HintNoPot;
+    s.Text = kHintNoPot;
+    s.ShowSides = !state.FirstShot;
+  } else if (state.FirstShot) {
     // The opening shot: no side is the user's until a ball is released.
-    s.Kind = TStatusKind::OpeningShot;
-    s.Text = kOpeningShot;
+    s.Kind = two ? TStatusKind::Player1sOpeningShot : TStatusKind::OpeningShot;
+    s.Text = two ? kPlayer1sOpeningShot : kOpeningShot;
     return s;
+  } else if (two) {
+    const bool first = PlayerOf(state, state.TeamToShoot) == 1;
+    s.Kind = first ? TStatusKind::Player1sTurn : TStatusKind::Player2sTurn;
+    s.Text = first ? kPlayer1sTurn : kPlayer2sTurn;
+    s.ShowSides = true;
+  } else {
+    const bool yours = state.TeamToShoot == state.HumanTeam;
+    s.Kind = yours ? TStatusKind::YourTurn : TStatusKind::ComputersTurn;
+    s.Text = yours ? kYourTurn : kComputersTurn;
+    s.ShowSides = true;
   }
-  const bool yours = state.TeamToShoot == state.HumanTeam;
-  s.Kind = yours ? TStatusKind::YourTurn : TStatusKind::ComputersTurn;
-  s.Text = yours ? kYourTurn : kComputersTurn;
-  s.ShowSides = true;
+  if (!s.ShowSides) return s;
   s.Sides[0] = state.HumanTeam;
   s.Sides[1] = state.ComputerTeam;
   s.BallsLeft[0] = state.BallsLeft[state.HumanTeam];

@@ -6,12 +6,22 @@
 
 #include "state/game_state.h"
 
-enum class TStatusKind { None, Settling, OpeningShot, YourTurn, ComputersTurn };
+enum class TStatusKind {
+  None,
+  Settling,
+  OpeningShot,
+  YourTurn,
+  ComputersTurn,
+  Player1sOpeningShot,  // two players: Player 1 shoots first and takes a side with it
+  Player1sTurn,
+  Player2sTurn,
+  HintNoPot,  // the hint was asked for and the search found no pot
+};
 
 struct TStatus {
   TStatusKind Kind = TStatusKind::None;
   const char* Text = "";  // UTF-8
-  // Your turn and the computer's turn name both sides: the user's side first.
+  // A turn names both sides: the user's side (Player 1's) first.
   bool ShowSides = false;
   Team Sides[2] = {};
   int32_t BallsLeft[2] = {};  // in the order of Sides
@@ -19,7 +29,7 @@ struct TStatus {
 };
 
 // Every text the status shows, for a window that makes room for the longest.
-extern const char* const kStatusTexts[4];
+extern const char* const kStatusTexts[8];
 
 // The status of the game as it is now. While a shot rolls, the turn is that of the side that shot.
 TStatus StatusOf(const GameState& state);

@@ -3,8 +3,14 @@
 #include "match/turn_flow.h"
 
 void InHoleTimerTimer(GameState& state) {
-  state.Window->RemoveInHolePictures(state.Table);
-  state.Window->StopTimer(GameTimer::InHole);
+  TWindow& w = *state.Window;
+  // A hint asked for while the in-hole pictures still showed lies over them: it is taken off first
+  // and put back after, so that taking it off later gives back the table without them.
+  const bool hint = state.Hint.Shown;
+  if (hint) w.EraseHint();
+  w.RemoveInHolePictures(state.Table);
+  if (hint) w.DrawHint(state);
+  w.StopTimer(GameTimer::InHole);
 }
 
 void BlinkTimerTimer(GameState& state) { state.Window->BlinkLevelButton(state); }

@@ -1,6 +1,7 @@
 #include "match/turn_flow.h"
 
 #include "input/aiming.h"
+#include "input/players.h"
 #include "match/contact_sounds.h"
 #include "match/level_menu.h"
 #include "match/level_setup.h"
@@ -29,6 +30,9 @@ void StartLevel(GameState& state, int n) {
                state.DuelNext ? kDuelBallsPerTeam : state.Zones[zone].BallsPerTeam[n % kLevelsPerZone]);
   state.DuelNext = false;
   w.ShowCleanTable();
+  // The clean table holds no hint; the hint's generator goes on from where it was.
+  state.Hint.Shown = false;
+  state.Hint.NoPot = false;
   state.SelectedBall = -1;
   state.HumanTeam = 1;
   state.ComputerTeam = 0;
@@ -119,7 +123,8 @@ void ShotFinished(GameState& state) {
 }
 
 void NextTurn(GameState& state) {
-  if (state.TeamToShoot == state.HumanTeam) {
+  // With two players the second person has the computer's side: no plan, the turn waits for them.
+  if (IsPerson(state, state.TeamToShoot)) {
     ListSelectableBalls(state);
     state.Controls.AreaImageEnabled = true;
     return;

@@ -57,7 +57,10 @@ TPlannedShot ChooseShot(GameState& state) {
   TPlannedShot shot;
   for (int pass = 0; pass < kPasses; ++pass) {
     for (int e = 0; e < state.PotCount; ++e) {
-      if (search.SearchPot(e, pass, shot)) return shot;
+      if (search.SearchPot(e, pass, shot)) {
+        shot.Pass = pass;
+        return shot;
+      }
     }
   }
   return AttackShot(state);

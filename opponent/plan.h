@@ -10,6 +10,9 @@ struct TPlannedShot {
   int32_t Ball = -1;
   FloatPoint PressPoint;
   FloatPoint AimPoint;
+  // The pass of the chain search that found a pot (0 when the striker drives the pot ball itself,
+  // 1 or 2 through as many balls of the other side), or -1 for an attack or the fallback.
+  int32_t Pass = -1;
 };
 
 // Plans a shot for a ComputerTeam ball: shuffles Holes and Balls in place (the game keeps the new

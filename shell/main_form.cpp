@@ -15,7 +15,9 @@
 #include <ctime>
 #include <utility>
 
+#include "match/hint.h"
 #include "match/level_menu.h"
+#include "match/players.h"
 #include "match/result_screen.h"
 #include "match/routing.h"
 #include "match/status.h"
@@ -33,6 +35,8 @@ namespace {
 const char* const kHomePage = "https://tarnwick.example.com/";
 // How long a new window size must stand, in no other state, to be the size to come back to.
 constexpr int kSettleMs = 300;
+// Mixed into the start-up time for the hint's generator, so that it does not draw what the game's does.
+constexpr uint32_t kHintSeedMix = 0x9e3779b9u;
 }  // namespace
 
 TMainForm::TMainForm()
@@ -55,6 +59,8 @@ TMainForm::TMainForm()
   CheckDesktopWidth(screen ? screen->geometry().width() : 0);
   // The only seeding of the game's random generator.
   state.Random.Seed(uint32_t(std::time(nullptr)));
+  // The hint's own generator, so that asking for a hint never changes what the game draws.
+  state.Hint.Random.Seed(uint32_t(std::time(nullptr)) ^ kHintSeedMix);
   // The splash stays up until the main window is shown.
   splash_ = new TSplashForm(this);
   splash_->show();
@@ -122,12 +128,19 @@ void TMainForm::MakeMenus() {
   MNoSound = MOptions->addAction(QStringLiteral("No sound device"));
   MNoSound->setEnabled(false);
   MNoSound->setVisible(false);
+  MPlayers = MOptions->addAction(QStringLiteral("Two players"));
+  MPlayers->setCheckable(true);
   MHelp = bar->addMenu(QStringLiteral("Help"));
   Guide1 = MHelp->addAction(QStringLiteral("Manual"));
   Guide1->setShortcut(QKeySequence(Qt::Key_F1));
   Guide1->setShortcutContext(Qt::ApplicationShortcut);
   WWWHomepage1 = MHelp->addAction(QStringLiteral("WWW Home page"));
   About1 = MHelp->addAction(QStringLiteral("About"));
+  // Last, so that the items before it keep their places.
+  MHint = bar->addAction(QStringLiteral("Hint"));
+  MHint->setShortcut(QKeySequence(Qt::Key_H));
+  MHint->setShortcutContext(Qt::ApplicationShortcut);
+  MHint->setEnabled(false);
   // Measured before it is added: the status keeps to the height the items give the bar.
   status_ = new TTurnStatus(*window_, MenuBarCornerHeight(*bar), bar);
   bar->setCornerWidget(status_, Qt::TopRightCorner);
@@ -142,6 +155,14 @@ void TMainForm::MakeMenus() {
   });
   connect(MSound, &QAction::triggered, this, [this] {
     RouteMenuClick(*state_, MSoundClick);
+    Sync();
+  });
+  connect(MHint, &QAction::triggered, this, [this] {
+    RouteMenuClick(*state_, MHintClick);
+    Sync();
+  });
+  connect(MPlayers, &QAction::triggered, this, [this] {
+    RouteMenuClick(*state_, MPlayersClick);
     Sync();
   });
   auto* full_screen = new QAction(this);
@@ -161,6 +182,9 @@ void TMainForm::Sync() {
   MSound->setChecked(c.MSoundChecked);
   MSound->setVisible(c.MSoundVisible);
   MNoSound->setVisible(!c.MSoundVisible);
+  MHint->setEnabled(HintAvailable(*state_));
+  MPlayers->setChecked(state_->Players.TwoPlayers);
+  MPlayers->setEnabled(PlayersChangeable(*state_));
   Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
   // The result picture shows the hand wherever it takes a click.
   const QPoint mouse = view_->TablePoint(view_->mapFromGlobal(QCursor::pos()));

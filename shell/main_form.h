@@ -37,9 +37,11 @@ class TMainForm : public QMainWindow {
 
   QAction* MContinue = nullptr;
   QAction* MMenu = nullptr;
+  QAction* MHint = nullptr;  // "Hint", also H: the shot the computer would play for the player
   QMenu* MOptions = nullptr;
   QAction* MSound = nullptr;
   QAction* MNoSound = nullptr;  // "No sound device", disabled: shown when "Sounds" is hidden
+  QAction* MPlayers = nullptr;  // "Two players", ticked for two people at one computer
   QMenu* MHelp = nullptr;
   QAction* Guide1 = nullptr;
   QAction* WWWHomepage1 = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "match/game_setup.h"
+#include "match/players.h"
 
 namespace {
 
@@ -51,7 +52,11 @@ TSettings ReadStoredSettings() {
     const QVariant v = store.value(QLatin1String(kStoredValueNames[i]));
     if (v.isValid()) texts[i] = v.toString().toStdString();
   }
-  return ReadStoredTexts(texts);
+  TSettings settings = ReadStoredTexts(texts);
+  const QVariant players = store.value(QLatin1String(kPlayersValueName));
+  settings.TwoPlayers =
+      ReadPlayersText(players.isValid() ? std::optional(players.toString().toStdString()) : std::nullopt);
+  return settings;
 }
 
 bool WriteSettings(const GameState& state, std::string* where) {
@@ -60,6 +65,8 @@ bool WriteSettings(const GameState& state, std::string* where) {
   for (int i : kWriteOrder) {
     store.setValue(QLatin1String(kStoredValueNames[i]), QString::fromStdString(texts[i].value_or("")));
   }
+  store.setValue(QLatin1String(kPlayersValueName),
+                 QString::fromStdString(PlayersText(state.Players.TwoPlayers)));
   store.sync();
   if (store.status() == QSettings::NoError) return true;
   if (where) *where = store.fileName().toStdString();

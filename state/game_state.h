@@ -47,6 +47,25 @@ struct TContactSoundMemory {
   int32_t NextClick = 0;  // the variant of the ball-on-ball click that plays next
 };
 
+// Who plays: the computer against one person, or two people at one computer taking turns, the
+// second in the computer's place. Chosen on the level-select screen only, so it holds for a whole
+// level.
+struct TPlayers {
+  bool TwoPlayers = false;
+};
+
+// The hint: the shot the computer's search would choose for the person whose turn it is, planned on
+// a copy of the table with a generator of its own. Ball is a slot of Table.Balls; the points are a
+// drag's, as the planner leaves them.
+struct THint {
+  platform::Random Random;  // the hint's own: the game's generator never serves a hint
+  bool Shown = false;       // the mark and the line are on the display picture
+  bool NoPot = false;       // the search found no pot: the status says so, nothing is drawn
+  int32_t Ball = -1;
+  FloatPoint PressPoint;
+  FloatPoint AimPoint;
+};
+
 struct TSelectableBalls {
   IntRect Rects[kMaxBalls] = {};
   int32_t Count = 0;
@@ -97,6 +116,8 @@ struct GameState {
   int32_t WallPointCount = 0;
   TSelectableBalls SelectableBalls;
   TContactSoundMemory ContactSounds;
+  TPlayers Players;
+  THint Hint;
   // A change (a level's start, the level-select redraw) is letting the window handle waiting events:
   // input that arrives now is refused, since the change goes on afterwards over what it would do.
   bool InputRefused = false;

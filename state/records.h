@@ -142,5 +142,14 @@ struct ShotStep {
   bool Bank = false;
 };
 
-// Result screen outcomes.
-enum Outcome : int32_t { kWon = 0, kZoneComplete = 1, kLastLevelWon = 2, kLost = 3, kDraw = 4 };
+// Result screen outcomes. With two players a finished level names its winner: Player 1 plays
+// HumanTeam, Player 2 ComputerTeam.
+enum Outcome : int32_t {
+  kWon = 0,
+  kZoneComplete = 1,
+  kLastLevelWon = 2,
+  kLost = 3,
+  kDraw = 4,
+  kPlayer1Won = 5,
+  kPlayer2Won = 6
+};

@@ -57,6 +57,10 @@ class TWindow {
   virtual void EraseSelectionMark(const GameState& state) = 0;
   virtual void DrawAimLine(const GameState& state) = 0;
   virtual void EraseAimLine() = 0;
+  // The hint's mark and dotted line (GameState::Hint), in a colour of their own; erasing gives every
+  // pixel they covered its colour back.
+  virtual void DrawHint(const GameState& state) = 0;
+  virtual void EraseHint() = 0;
   virtual void DrawResult(const GameState& state, int outcome) = 0;
   // The current level's button on the level-select picture shows its other picture.
   virtual void BlinkLevelButton(const GameState& state) = 0;
@@ -83,6 +87,8 @@ class TNullWindow : public TWindow {
   void EraseSelectionMark(const GameState&) override {}
   void DrawAimLine(const GameState&) override {}
   void EraseAimLine() override {}
+  void DrawHint(const GameState&) override {}
+  void EraseHint() override {}
   void DrawResult(const GameState&, int) override {}
   void BlinkLevelButton(const GameState&) override {}
 };

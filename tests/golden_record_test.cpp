@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "match/game_setup.h"
+#include "match/hint.h"
 #include "match/level_menu.h"
 #include "match/progress.h"
 #include "match/result_screen.h"
@@ -104,6 +105,11 @@ class GameDriver {
   void MouseMove(Point p) { RouteMouseMove(*game_, p.x, p.y); }
   void MouseUp() { RouteMouseUp(*game_, MouseButton::Left); }
   void ChooseMenu() { MMenuClick(*game_); }
+  // H on the player's turn: whether a hint is shown (or the status says no pot was found).
+  bool AskForHint() {
+    RouteMenuClick(*game_, MHintClick);
+    return game_->Hint.Shown || game_->Hint.NoPot;
+  }
 
   bool Enabled(GameTimer t) const { return game_->Timer(t); }
   GameState& State() { return *game_; }
@@ -442,6 +448,10 @@ class Player {
   Player(GameDriver& game, std::vector<std::string>& record, std::vector<std::string>* pictures = nullptr)
       : game_(game), record_(record), pictures_(pictures) {}
 
+  // Asks for a hint at every turn of the user, before choosing the shot.
+  void AskForHints() { ask_hints_ = true; }
+  int HintsGiven() const { return hints_given_; }
+
   // Chooses the level on the level-select screen and plays it to its result; after a draw, clicks
   // the result picture and plays the duel too. Returns the results in order; on a failure, see
   // Failure.
@@ -548,6 +558,7 @@ class Player {
   // Presses on the chosen ball, drags away from the point it is sent to, and releases; false when
   // the release shot nothing.
   bool UserShot(const std::string& at, int32_t team, Style style) {
+    if (ask_hints_ && game_.AskForHint()) ++hints_given_;
     const std::vector<BallFields> balls = game_.Balls();
     const Aim aim = ChooseAim(balls, game_.Holes(), team, style);
     const BallFields& b = balls[aim.ball];
@@ -573,12 +584,18 @@ class Player {
   std::vector<std::string>& record_;
   std::vector<std::string>* pictures_;
   std::string failure_;
+  bool ask_hints_ = false;
+  int hints_given_ = 0;
 };
 
-// Compares a run with the record at `path`, or writes it there when TARNWICK_GOLDEN_REWRITE=1.
-void CompareWithRecord(const std::string& path, const std::vector<std::string>& run) {
+enum class Rewrite { Allowed, Never };
+
+// Compares a run with the record at `path`, or writes it there when TARNWICK_GOLDEN_REWRITE=1 and
+// the run may be written.
+void CompareWithRecord(const std::string& path, const std::vector<std::string>& run,
+                       Rewrite allowed = Rewrite::Allowed) {
   const char* rewrite = std::getenv("TARNWICK_GOLDEN_REWRITE");
-  if (rewrite && std::string(rewrite) == "1") {
+  if (allowed == Rewrite::Allowed && rewrite && std::string(rewrite) == "1") {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const std::string& line : run) out << line << '\n';
@@ -593,12 +610,17 @@ void CompareWithRecord(const std::string& path, const std::vector<std::string>& 
     ADD_FAILURE() << "The game no longer plays as recorded in " << path << ", first at " << diff;
 }
 
+// The recorded game as it starts, its first line in `run`.
+void StartRecordedGame(GameDriver& game, std::vector<std::string>& run) {
+  game.Start(kUnlocked, 2024);
+  run.push_back(Cat("start sounds", Words(game.TakeSounds()), " timers", game.TimersOn()));
+}
+
 TEST(GoldenRecord, seeded_levels_of_every_zone_behave_exactly_as_recorded) {
   GameDriver game;
-  game.Start(kUnlocked, 2024);
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   std::vector<std::string> run;
-  run.push_back(Cat("start sounds", Words(game.TakeSounds()), " timers", game.TimersOn()));
+  StartRecordedGame(game, run);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   Player player(game, run);
   bool zones[kZoneCount] = {}, results[3] = {}, duel = false;
   SideCounts all;
@@ -648,6 +670,33 @@ TEST(GoldenRecord, the_table_is_drawn_as_recorded_with_the_test_sprites) {
   EXPECT_TRUE(has(" in-hole-timer")) << "no in-hole picture was removed";
   EXPECT_GT(played.user.shots, 0);
   CompareWithRecord(TARNWICK_GOLDEN_PICTURES, pictures);
+}
+
+// A game is the same whether hints were asked for or not: the same levels with a hint asked for at
+// every turn of the user, which goes when the user presses on the ball, against the same records.
+TEST(GoldenRecord, hints_asked_at_every_turn_change_nothing_of_the_game) {
+  GameDriver game;
+  std::vector<std::string> run;
+  StartRecordedGame(game, run);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  Player player(game, run);
+  player.AskForHints();
+  for (const LevelPlan& plan : kPlans) {
+    player.Play(plan);
+    ASSERT_EQ(player.Failure(), "");
+  }
+  EXPECT_GT(player.HintsGiven(), 20);
+  CompareWithRecord(TARNWICK_GOLDEN_BEHAVIOUR, run, Rewrite::Never);
+
+  GameDriver drawn;
+  drawn.StartOnTestTable(kPicturePlan.level, kPicturePlan.seed);
+  std::vector<std::string> behaviour, pictures;
+  Player picture_player(drawn, behaviour, &pictures);
+  picture_player.AskForHints();
+  picture_player.PlayToResult(Cat("L", kPicturePlan.level), kPicturePlan);
+  ASSERT_EQ(picture_player.Failure(), "");
+  EXPECT_GT(picture_player.HintsGiven(), 0);
+  CompareWithRecord(TARNWICK_GOLDEN_PICTURES, pictures, Rewrite::Never);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,6 +23,8 @@
 #include <filesystem>
 
 #include "match/level_menu.h"
+#include "match/routing.h"
+#include "match/status.h"
 #include "platform/error.h"
 #include "shell/application.h"
 #include "shell/forms.h"
@@ -181,11 +184,12 @@ TEST_F(Window, with_no_sound_device_at_all_the_game_runs_silent) {
     }
     EXPECT_FALSE(s.Controls.MenuMediaEnabled) << "no music for the run";
     EXPECT_TRUE(form.MSound->isVisible());
-    // What "Options" holds besides "Sounds": nothing the player can choose.
+    // What "Options" holds besides "Sounds" and "Two players": nothing the player can choose.
     auto shown_in_options = [&] {
       QStringList shown;
       for (const QAction* a : form.MOptions->actions()) {
-        if (a->isVisible() && a != form.MSound) shown << a->text() + (a->isEnabled() ? "" : " (disabled)");
+        if (a->isVisible() && a != form.MSound && a != form.MPlayers)
+          shown << a->text() + (a->isEnabled() ? "" : " (disabled)");
       }
       return shown.join(", ").toStdString();
     };
@@ -680,3 +684,83 @@ TEST_F(Window, size_maximized_and_full_screen_are_kept_and_a_size_too_large_is_c
 }  // namespace
 
 #include "window_test.moc"
+
+namespace {
+
+// The status keeps one fixed size, made for the longest of its texts: each of them, with the sides'
+// pictures and counts beside it, fits whole, the two-player turns and the hint's word included.
+TEST_F(Level, every_status_text_fits_the_status_whole_beside_both_sides) {
+  TTurnStatus* status = form_->TurnStatus();
+  const QSize fixed = status->size();
+  for (const char* text : kStatusTexts) {
+    TStatus s;
+    s.Kind = TStatusKind::YourTurn;
+    s.Text = text;
+    s.ShowSides = true;
+    s.Sides[0] = 1;
+    s.BallsLeft[0] = s.BallsLeft[1] = kZoneMaxBallsPerTeam;
+    status->Show(s);
+    status->layout()->activate();
+    EXPECT_EQ(status->size(), fixed) << text;
+    for (const QLabel* label : status->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(status)) continue;
+      EXPECT_TRUE(status->rect().contains(label->geometry())) << text;
+      EXPECT_GE(label->width(), label->sizeHint().width()) << text << ": " << label->text().toStdString();
+    }
+  }
+}
+
+TEST_F(Level, the_hint_item_and_h_show_the_hint_on_the_players_turn) {
+  QAction* hint = form_->MHint;
+  GameState& s = form_->State();
+  EXPECT_EQ(hint->text(), "Hint");
+  EXPECT_EQ(hint->shortcut(), QKeySequence(Qt::Key_H));
+  EXPECT_FALSE(hint->isEnabled()) << "while the balls settle";
+  s.Difficulty = 1;  // Normal, whatever an earlier test left stored
+  s.Players.TwoPlayers = false;
+  RunUntilRest();
+  ASSERT_TRUE(s.Controls.AreaImageEnabled);
+  EXPECT_TRUE(hint->isEnabled()) << "on the player's opening shot, on Normal";
+  hint->trigger();
+  EXPECT_TRUE(s.Hint.Shown || s.Hint.NoPot);
+  EXPECT_FALSE(hint->isEnabled()) << "shown already";
+  // The player acts, and H asks again.
+  Mouse(QEvent::MouseButtonPress, QPoint(2, 2));
+  Mouse(QEvent::MouseButtonRelease, QPoint(2, 2));
+  EXPECT_FALSE(s.Hint.Shown || s.Hint.NoPot);
+  form_->activateWindow();
+  QTest::keyClick(form_.get(), Qt::Key_H);
+  EXPECT_TRUE(s.Hint.Shown || s.Hint.NoPot) << "H showed no hint";
+}
+
+TEST_F(Window, two_players_is_chosen_on_the_level_select_screen_and_kept_under_a_key_of_its_own) {
+  {
+    TMainForm form;
+    form.show();
+    QAction* players = form.MPlayers;
+    EXPECT_EQ(players->text(), "Two players");
+    EXPECT_TRUE(players->isCheckable());
+    EXPECT_FALSE(players->isChecked()) << "a first run is one player";
+    EXPECT_TRUE(players->isEnabled()) << "on the level-select screen";
+    players->trigger();
+    EXPECT_TRUE(form.State().Players.TwoPlayers);
+    EXPECT_TRUE(players->isChecked());
+    EXPECT_FALSE(form.MHint->isEnabled());
+    GameState& s = form.State();
+    s.HoverLevel = 0;
+    RouteMouseDown(s, MouseButton::Left, 0, 0);
+    form.Sync();
+    EXPECT_FALSE(players->isEnabled()) << "changed during a level";
+    form.close();
+  }
+  QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quillfen", "Tarnwick");
+  EXPECT_EQ(store.value("Players").toString(), "2");
+  {
+    TMainForm again;
+    EXPECT_TRUE(again.State().Players.TwoPlayers);
+    EXPECT_TRUE(again.MPlayers->isChecked());
+  }
+  store.remove("Players");
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 // reflected at the walls beyond it. It is drawn pixel by pixel on the display picture, each pixel's colour
 // saved first, so that erasing in reverse order gives every pixel back its colour, also where the line
 // crosses itself, the mark or a ball. A mouse move costs at most 310 restores and 310 paints and allocates
-// nothing.
+// nothing. The hint's mark and line are drawn the same way, in a colour of their own.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -38,12 +38,12 @@ bool OnPicture(const platform::Picture& p, int32_t x, int32_t y) {
 
 float AimSteps(float drag) { return drag / kAimStep; }
 
-void TView::DrawAimLine(const GameState& state) {
-  TAimLineSave& save = AimLineSave;
+void DrawDottedLine(platform::Picture& pic, const TWalls& w, FloatPoint press, FloatPoint aim,
+                    platform::Color color, TAimLineSave& save) {
   // Every caller has erased the previous line already, or there was none.
   save.Count = 0;
-  const float dx = state.PressPoint.x - state.AimPoint.x;
-  const float dy = state.PressPoint.y - state.AimPoint.y;
+  const float dx = press.x - aim.x;
+  const float dy = press.y - aim.y;
   const float m = std::max(std::fabs(dx), std::fabs(dy));  // the drag along its major axis
   if (m == 0) return;
 
@@ -54,10 +54,8 @@ void TView::DrawAimLine(const GameState& state) {
   const float skip = t > kLeadSteps ? t - kLeadSteps : 0.0f;
   const float limit = std::min(kLineLengthFactor * t, float(kMaxAimDots));
 
-  const TWalls& w = state.Table.Walls;
-  platform::Picture& pic = AreaImage;
-  float qx = state.AimPoint.x;
-  float qy = state.AimPoint.y;
+  float qx = aim.x;
+  float qy = aim.y;
   for (int32_t i = 1; float(save.Count) < limit; ++i) {
     if (float(i) > skip) {
       const int32_t px = Trunc(qx);
@@ -67,7 +65,7 @@ void TView::DrawAimLine(const GameState& state) {
       save.Y[save.Count] = py;
       save.Color[save.Count] = on ? int32_t(pic.Pixel(px, py)) : 0;
       ++save.Count;
-      if (on) pic.SetPixel(px, py, state.LineColor);
+      if (on) pic.SetPixel(px, py, color);
       // Past the ball the line bounces; one component at most per step, x first, so at a corner
       // one dot may lie a step beyond a wall.
       if (float(i) > t) {
@@ -85,9 +83,7 @@ void TView::DrawAimLine(const GameState& state) {
   }
 }
 
-void TView::EraseAimLine() {
-  TAimLineSave& save = AimLineSave;
-  platform::Picture& pic = AreaImage;
+void EraseDottedLine(platform::Picture& pic, TAimLineSave& save) {
   while (save.Count > 0) {
     --save.Count;
     const int32_t x = save.X[save.Count];
@@ -95,6 +91,13 @@ void TView::EraseAimLine() {
     if (OnPicture(pic, x, y)) pic.SetPixel(x, y, platform::Color(save.Color[save.Count]));
   }
 }
+
+void TView::DrawAimLine(const GameState& state) {
+  DrawDottedLine(AreaImage, state.Table.Walls, state.PressPoint, state.AimPoint, state.LineColor,
+                 AimLineSave);
+}
+
+void TView::EraseAimLine() { EraseDottedLine(AreaImage, AimLineSave); }
 
 namespace {
 
@@ -119,4 +122,41 @@ void TView::EraseSelectionMark(const GameState& state) {
   const IntRect r = MarkBox(b);  // from the ball's current centre
   AreaImage.CopyRect(BackImage, r.left, r.top, r.right, r.bottom);
   DrawBall(b);
+}
+
+platform::Color HintColor(platform::Color line) {
+  // Relative brightness by the usual screen weights, 0 to 255.
+  const float brightness = 0.2126f * float(platform::Red(line)) + 0.7152f * float(platform::Green(line)) +
+                           0.0722f * float(platform::Blue(line));
+  return brightness >= 128.0f ? kHintColorLight : kHintColorDeep;
+}
+
+// The hint: the mark on the hinted ball and the line of its drag in the hint's own colour, drawn
+// over whatever the display picture shows and taken off by giving every pixel its colour back: the
+// line's in reverse order, then the mark's box.
+void TView::DrawHint(const GameState& state) {
+  const THint& hint = state.Hint;
+  THintSave& save = HintSave;
+  const IntRect box = MarkBox(state.Table.Balls[hint.Ball]);
+  IntRect& m = save.Mark;
+  m = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, AreaImage.Width()),
+       std::min(box.bottom, AreaImage.Height())};
+  m.right = std::min(m.right, m.left + kMarkSaveSide);
+  m.bottom = std::min(m.bottom, m.top + kMarkSaveSide);
+  for (int y = m.top; y < m.bottom; ++y)
+    for (int x = m.left; x < m.right; ++x)
+      save.MarkPixels[(y - m.top) * kMarkSaveSide + (x - m.left)] = AreaImage.Pixel(x, y);
+  const platform::Color color = HintColor(state.LineColor);
+  AreaImage.Ellipse(m.left, m.top, m.right, m.bottom, color);
+  DrawDottedLine(AreaImage, state.Table.Walls, hint.PressPoint, hint.AimPoint, color, save.Line);
+}
+
+void TView::EraseHint() {
+  THintSave& save = HintSave;
+  EraseDottedLine(AreaImage, save.Line);
+  const IntRect& m = save.Mark;
+  for (int y = m.top; y < m.bottom; ++y)
+    for (int x = m.left; x < m.right; ++x)
+      AreaImage.SetPixel(x, y, save.MarkPixels[(y - m.top) * kMarkSaveSide + (x - m.left)]);
+  save.Mark = {};
 }

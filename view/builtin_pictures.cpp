@@ -52,6 +52,8 @@ void LoadBuiltinPictures(TView& view, GameState& state) {
   Load(p.WonImage, n::kWon);
   Load(p.ZoneImage, n::kZone);
   Load(p.DrawImage, n::kDraw);
+  Load(p.Player1WonImage, n::kPlayer1Won);
+  Load(p.Player2WonImage, n::kPlayer2Won);
   Load(p.HardImage, n::kHard);
   Load(p.EasyImage, n::kEasy);
 

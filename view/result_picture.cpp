@@ -6,8 +6,10 @@
 
 namespace {
 
-const char* const kCaptions[] = {"START NEXT LEVEL", "START NEXT AREA", "OOPS! GAME OVER!",
-                                 "REPEAT LAST LEVEL", "START DUEL LEVEL"};
+// By outcome; after a two-player game a click plays the same level again.
+const char* const kCaptions[] = {"START NEXT LEVEL",  "START NEXT AREA",  "OOPS! GAME OVER!",
+                                 "REPEAT LAST LEVEL", "START DUEL LEVEL", "REPEAT LAST LEVEL",
+                                 "REPEAT LAST LEVEL"};
 constexpr int kTextSize = 10;  // points
 constexpr int kCaptionX = 25, kCaptionY = 210;
 constexpr int kColumnX = 25, kColumnWidth = 115;
@@ -27,6 +29,14 @@ void TView::DrawResult(const GameState& state, int outcome) {
     case kZoneComplete:
     case kLastLevelWon:  // the last level ends the last zone
       StatImage.Assign(p.ZoneImage);
+      brush = platform::RGB(16, 16, 0);
+      break;
+    case kPlayer1Won:
+      StatImage.Assign(p.Player1WonImage);
+      brush = platform::RGB(16, 16, 0);
+      break;
+    case kPlayer2Won:
+      StatImage.Assign(p.Player2WonImage);
       brush = platform::RGB(16, 16, 0);
       break;
     case kLost:

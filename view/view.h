@@ -31,6 +31,8 @@ struct TStoredPictures {
   platform::Picture WonImage;
   platform::Picture ZoneImage;
   platform::Picture DrawImage;
+  platform::Picture Player1WonImage;  // two players: "Player 1 wins"
+  platform::Picture Player2WonImage;
   platform::Picture HardImage;
   platform::Picture EasyImage;
 };
@@ -42,6 +44,21 @@ struct TAimLineSave {
   int32_t Y[kAimLineCapacity] = {};
   int32_t Color[kAimLineCapacity] = {};
   int32_t Count = 0;
+};
+
+// The hint's mark and line: a magenta of their own, apart from every zone's line colour and both
+// teams' balls; light on a table whose aim line is light (a dark table), deep on one whose line is
+// dark (a light table), so that it stands out as the zone's own line does.
+constexpr platform::Color kHintColorLight = platform::RGB(255, 96, 255);
+constexpr platform::Color kHintColorDeep = platform::RGB(128, 0, 150);
+platform::Color HintColor(platform::Color line_color);
+
+constexpr int kMarkSaveSide = 12;  // room for the selection mark's box, 10 or 11 pixels a side
+
+struct THintSave {
+  TAimLineSave Line;
+  IntRect Mark;  // clipped to the picture
+  platform::Color MarkPixels[kMarkSaveSide * kMarkSaveSide] = {};
 };
 
 class TView : public TWindow {
@@ -59,6 +76,7 @@ class TView : public TWindow {
   platform::ImageList InHoleImages{kSpriteSize, kSpriteSize};
   platform::ImageList MenuBtnImages{kButtonSize, kButtonSize};
   TAimLineSave AimLineSave;
+  THintSave HintSave;
   int BlinkPhase = 0;  // the button picture the current level's button shows next (0 or 2)
 
   void RedrawLevelMenu(const GameState& state) override;
@@ -72,12 +90,20 @@ class TView : public TWindow {
   void EraseSelectionMark(const GameState& state) override;
   void DrawAimLine(const GameState& state) override;
   void EraseAimLine() override;
+  void DrawHint(const GameState& state) override;
+  void EraseHint() override;
   void DrawResult(const GameState& state, int outcome) override;
   void BlinkLevelButton(const GameState& state) override;
 
   void EraseBall(const Ball& ball);
   void DrawBall(const Ball& ball);
 };
+
+// The aim line's dots for a drag from `aim` to `press` in `color` on `pic`, each pixel's colour saved
+// first in `save`, and their erasure in reverse order.
+void DrawDottedLine(platform::Picture& pic, const TWalls& walls, FloatPoint press, FloatPoint aim,
+                    platform::Color color, TAimLineSave& save);
+void EraseDottedLine(platform::Picture& pic, TAimLineSave& save);
 
 // The aim line's steps from the mouse point to the ball's centre for a drag of that length along its
 // major axis: one step is 3 pixels.

@@ -167,7 +167,7 @@ QImage ContactSheet(const std::map<std::string, Bytes>& pics,
   const int row_h = kLabel + kPictureHeight + kMargin;
   const int sprites_h = kZoneCount * 104 + kLabel;
   const int menu_h = kLabel + kPictureHeight + kMargin;
-  const int small_h = kLabel + 2 * (kLabel + 250 + kMargin);
+  const int small_h = kLabel + 3 * (kLabel + 250 + kMargin);
   QImage sheet(kSheetWidth, 40 + table_rows * row_h + sprites_h + menu_h + small_h, QImage::Format_ARGB32);
   sheet.fill(kPaper);
   QPainter p(&sheet);
@@ -240,6 +240,15 @@ QImage ContactSheet(const std::map<std::string, Bytes>& pics,
   for (int k = 0; k < 4; ++k) {
     Label(p, x, y + 16, results[k]);
     p.drawImage(x, y + kLabel, WithStatistics(Decode(Find(pics, results[k])), boxes[k], captions[k]));
+    x += 350 + kMargin;
+  }
+  y += kLabel + 250 + kMargin;
+  x = kMargin;
+  // Two players: the winner named; a click plays the same level again.
+  for (const char* name : {"player1_won.jpg", "player2_won.jpg"}) {
+    Label(p, x, y + 16, name);
+    p.drawImage(x, y + kLabel,
+                WithStatistics(Decode(Find(pics, name)), QColor(16, 16, 0), "REPEAT LAST LEVEL"));
     x += 350 + kMargin;
   }
   y += kLabel + 250 + kMargin;

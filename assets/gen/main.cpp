@@ -44,6 +44,8 @@ constexpr Expected kBuiltins[] = {
     {"zone.jpg", "jpeg", 350, 245},
     {"lost.jpg", "jpeg", 350, 245},
     {"draw.jpg", "jpeg", 350, 245},
+    {"player1_won.jpg", "jpeg", 350, 245},
+    {"player2_won.jpg", "jpeg", 350, 245},
     {"splash.jpg", "jpeg", 400, 238},
     {"about.jpg", "jpeg", 230, 81},
     {"icon.png", "png", 64, 64},
@@ -87,6 +89,8 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
   pictures["zone.jpg"] = Jpeg(ResultPicture(Result::kZone));
   pictures["lost.jpg"] = Jpeg(ResultPicture(Result::kLost));
   pictures["draw.jpg"] = Jpeg(ResultPicture(Result::kDraw));
+  pictures["player1_won.jpg"] = Jpeg(ResultPicture(Result::kPlayer1));
+  pictures["player2_won.jpg"] = Jpeg(ResultPicture(Result::kPlayer2));
   pictures["splash.jpg"] = Jpeg(SplashPicture(zone_pictures[0].table));
   pictures["about.jpg"] = Jpeg(AboutPicture(zone_pictures[0].table));
   pictures["icon.png"] = Png(IconPicture());

@@ -47,6 +47,12 @@ Style StyleOf(Result r) {
     case Result::kDraw:
       return {"Draw!",  "Both sides emptied at once", Rgb8(86, 90, 96),     Rgb8(16, 16, 18),
               kDrawBox, QColor(255, 255, 255),        QColor(170, 176, 186)};
+    case Result::kPlayer1:
+      return {"Player 1 wins", "Two players at one table", Rgb8(120, 64, 24),   Rgb8(28, 14, 6),
+              kWonBox,         QColor(255, 248, 205),      QColor(236, 150, 40)};
+    case Result::kPlayer2:
+      return {"Player 2 wins", "Two players at one table", Rgb8(30, 92, 96),    Rgb8(6, 22, 26),
+              kWonBox,         QColor(225, 255, 250),      QColor(90, 210, 200)};
   }
   return {};
 }
@@ -59,6 +65,8 @@ Canvas Backdrop(const Style& s, Result r) {
       c.At(x, y) = Mix(s.back_top, s.back_bottom, t) * (1.f + 0.05f * Fbm(x / 30.f, y / 30.f, 3u, 3));
     }
   if (r == Result::kWon || r == Result::kZone) Rays(c, 300, 140, 14, Rgb8(255, 220, 120), 0.22f, 0.3f);
+  if (r == Result::kPlayer1) Rays(c, 296, 150, 16, Rgb8(255, 200, 110), 0.2f, 0.1f);
+  if (r == Result::kPlayer2) Rays(c, 296, 150, 16, Rgb8(150, 240, 230), 0.2f, 0.1f);
   if (r == Result::kLost) {
     // Rain streaks.
     for (int k = 0; k < 140; ++k) {
@@ -106,6 +114,58 @@ void Trophy(QPainter& p, QPointF base, float scale) {
   p.drawRoundedRect(QRectF(-24, -7, 48, 14), 2, 2);
   p.setBrush(gold);
   p.drawRect(QRectF(-12, -3, 24, 6));
+  p.restore();
+}
+
+// A prize rosette, for the winner's number: pleated ribbon behind a metal disc, two tails below.
+// The picture serves every zone, so nothing in it takes a side's colour.
+void Rosette(QPainter& p, QPointF c, QColor metal_light, QColor metal_dark, QColor ribbon) {
+  p.save();
+  p.translate(c);
+  // The tails, cut into a notch at their ends.
+  p.setPen(QPen(ribbon.darker(220), 1.2));
+  for (int side : {-1, 1}) {
+    QPainterPath tail;
+    tail.moveTo(side * 6, 10);
+    tail.lineTo(side * 24, 74);
+    tail.lineTo(side * 17, 66);
+    tail.lineTo(side * 9, 78);
+    tail.lineTo(side * -8, 16);
+    tail.closeSubpath();
+    QLinearGradient shade(0, 10, 0, 78);
+    shade.setColorAt(0, ribbon);
+    shade.setColorAt(1, ribbon.darker(160));
+    p.setBrush(shade);
+    p.drawPath(tail);
+  }
+  // The pleats: a ring of petals.
+  constexpr int kPleats = 18;
+  QPainterPath pleats;
+  for (int k = 0; k <= 2 * kPleats; ++k) {
+    const double a = k * 3.14159265 / kPleats;
+    const double r = k % 2 == 0 ? 44 : 37;
+    const QPointF pt(r * std::cos(a), r * std::sin(a));
+    if (k == 0)
+      pleats.moveTo(pt);
+    else
+      pleats.lineTo(pt);
+  }
+  QRadialGradient cloth(QPointF(-8, -10), 50);
+  cloth.setColorAt(0, ribbon.lighter(130));
+  cloth.setColorAt(1, ribbon.darker(150));
+  p.setBrush(cloth);
+  p.drawPath(pleats);
+  // The disc, lit from the upper left, with a raised rim.
+  QLinearGradient metal(-28, -28, 28, 28);
+  metal.setColorAt(0, metal_light);
+  metal.setColorAt(0.45, metal_light.darker(115));
+  metal.setColorAt(1, metal_dark);
+  p.setPen(QPen(metal_dark.darker(180), 1.5));
+  p.setBrush(metal);
+  p.drawEllipse(QPointF(0, 0), 29, 29);
+  p.setPen(QPen(metal_light, 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(0, 0), 23, 23);
   p.restore();
 }
 
@@ -162,6 +222,14 @@ QImage ResultPicture(Result r) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   if (r == Result::kWon) Trophy(p, QPointF(298, 222), 1.15f);
+  const bool duo = r == Result::kPlayer1 || r == Result::kPlayer2;
+  constexpr QPointF kRosette(296, 150);
+  if (duo) {
+    const bool first = r == Result::kPlayer1;
+    Rosette(p, kRosette, first ? QColor(255, 236, 160) : QColor(240, 244, 250),
+            first ? QColor(150, 90, 16) : QColor(110, 118, 130),
+            first ? QColor(130, 28, 48) : QColor(48, 60, 86));
+  }
   if (r == Result::kZone) {
     Trophy(p, QPointF(298, 222), 1.15f);
     Star(p, QPointF(262, 108), 9, QColor(255, 230, 120));
@@ -172,7 +240,7 @@ QImage ResultPicture(Result r) {
   InsetPanel(p, QRectF(kPanelLeft, kPanelTop, kPanelRight - kPanelLeft, kHeight - kPanelTop + 12), 8,
              s.panel);
   p.end();
-  TextStyle head{MakeFont(Face::kSerifBold, r == Result::kZone ? 34 : 42), s.ink_top, s.ink_bottom};
+  TextStyle head{MakeFont(Face::kSerifBold, r == Result::kZone || duo ? 34 : 42), s.ink_top, s.ink_bottom};
   head.outline = QColor(20, 10, 0);
   head.outline_width = 3;
   head.shadow = QColor(0, 0, 0, 200);
@@ -183,6 +251,14 @@ QImage ResultPicture(Result r) {
   TextStyle sub{MakeFont(Face::kSans, 13), QColor(240, 240, 235), QColor(210, 210, 205)};
   sub = WithSmallShadow(sub, 200);
   DrawText(img, s.subline, 18, 82, sub);
+  if (duo) {
+    TextStyle numeral{MakeFont(Face::kSerifBold, 36), QColor(255, 255, 255, 235), QColor(60, 40, 20, 235)};
+    numeral.outline = QColor(40, 24, 8);
+    numeral.outline_width = 1.5f;
+    numeral = WithSmallShadow(numeral, 160);
+    DrawText(img, r == Result::kPlayer1 ? "1" : "2", float(kRosette.x()), float(kRosette.y() + 13), numeral,
+             Anchor::kCenter);
+  }
   return img.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -1,0 +1,34 @@
+#include "match/hint.h"
+
+#include "input/players.h"
+#include "match/progress.h"
+#include "opponent/hint.h"
+
+namespace {
+constexpr int kHard = 2;
+}  // namespace
+
+bool HintAvailable(const GameState& state) {
+  const TControls& c = state.Controls;
+  return !state.Players.TwoPlayers && DifficultyIndex(state.Difficulty) != kHard && c.AreaImageEnabled &&
+         !c.MenuImageVisible && !c.StatImageVisible && !state.SettlePhase && !state.InputRefused &&
+         IsPerson(state, state.TeamToShoot) && state.SelectedBall == -1 && !state.Hint.Shown &&
+         !state.Hint.NoPot;
+}
+
+void MHintClick(GameState& state) {
+  if (!HintAvailable(state)) return;
+  THint& hint = state.Hint;
+  const auto scratch = MakeHintScratch();
+  const THintPlan plan = state.FirstShot ? PlanOpeningHint(state, hint.Random, *scratch)
+                                         : PlanHint(state, state.HumanTeam, hint.Random, *scratch);
+  if (!plan.Pot) {
+    hint.NoPot = true;
+    return;
+  }
+  hint.Ball = plan.Shot.Ball;
+  hint.PressPoint = plan.Shot.PressPoint;
+  hint.AimPoint = plan.Shot.AimPoint;
+  hint.Shown = true;
+  state.Window->DrawHint(state);
+}
