@@ -19,7 +19,7 @@ namespace {
 const char* const kManual = TARNWICK_RUN_DIR "/manual.html";
 
 const char* const kSectionIds[] = {"game",   "aiming",     "turns", "results", "zones",
-                                   "levels", "difficulty", "menus", "progress"};
+                                   "levels", "difficulty", "menus", "more",    "progress"};
 
 constexpr int kMinPictureSide = 16;
 

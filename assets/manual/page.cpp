@@ -502,8 +502,14 @@ either colour, or whose turn it is, with each side’s ball and how many of them
          Ui("Menu") +
          R"(</td><td class="key"><kbd>Esc</kbd></td><td>Leaves the level for the level-select screen. The level waits, frozen, until you choose Continue or start another level. While you are aiming, the first Esc only calls the shot off, as the right button does; the next Esc leaves the level.</td></tr>
 <tr><td class="item">)" +
+         Ui("Hint") +
+         R"(</td><td class="key"><kbd>H</kbd></td><td>Shows the shot the computer would play in your place, on your turn, playing alone on Easy or Normal. See <a href="#more">More ways to play</a>.</td></tr>
+<tr><td class="item">)" +
          Ui("Options") + " › " + Ui("Sounds") +
          R"(</td><td class="key"></td><td>Sounds and music on (ticked) or off. The game remembers your choice.</td></tr>
+<tr><td class="item">)" +
+         Ui("Options") + " › " + Ui("Two players") +
+         R"(</td><td class="key"></td><td>Two people at one computer (ticked), or you against the computer. It can be changed on the level-select screen only, and the game remembers it.</td></tr>
 <tr><td class="item">)" +
          Ui("Help") + " › " + Ui("Manual") +
          R"(</td><td class="key"><kbd>F1</kbd></td><td>Opens this manual in your web browser.</td></tr>
@@ -535,8 +541,67 @@ Options menu says No sound device in place of the Sounds item until the next sta
 )";
 }
 
+std::string MoreWays(const Pictures& p) {
+  const HintScene& hint = p.hint;
+  const std::string how = hint.pass <= 0
+                              ? std::string("strikes a ball of the other colour into a hole") +
+                                    (hint.straight ? ", no cushion on the way" : ", off a cushion")
+                              : "drives a ball of the other colour into a hole through " +
+                                    Plural(hint.pass, "ball", "balls") + " of that colour in between";
+  std::string out = Open(8);
+  out += R"(<h3>Two players at one computer</h3>
+<p>Tick )" +
+         Ui("Options") + " › " + Ui("Two players") +
+         R"( on the level-select screen and two people play, taking turns with the same mouse: the
+second player takes the side the computer plays otherwise. The computer then plans nothing and waits.
+The choice can be changed on the level-select screen only, never during a level; a level you left
+with )" + Ui("Menu") +
+         R"( is given up when you change it. The game remembers it for the next start.</p>
+<ul>
+<li><strong>Player 1</strong> takes the opening shot and, as always, may take a ball of either colour:
+the colour shot becomes Player 1’s side, the other colour Player 2’s.</li>
+<li>The rules of turns and scoring are the same for both: a side keeps the turn while it sinks
+balls of the other side and none of its own.</li>
+<li>At the right end of the menu bar the game says whose turn it is, <em>Player 1</em> or
+<em>Player 2</em>, with each side’s ball and how many of them are left, Player 1’s side first.</li>
+<li>When a side’s last ball drops, the result picture names the winner, <em>Player 1 wins</em> or
+<em>Player 2 wins</em>, with both sides’ statistics, Player 1’s on the left. A click plays the same
+level again; after a draw it plays the duel, two balls a side.</li>
+<li>A game of two players never changes your progress: every level you have opened playing
+alone on the chosen difficulty can be played, and winning opens nothing new.</li>
+</ul>
+<h3>The hint</h3>
+<p>Playing alone on Easy or Normal, press <kbd>H</kbd> or choose )" +
+         Ui("Hint") +
+         R"( on your turn, and the game shows the shot its own search would choose if it played your
+side, aimed with a perfectly steady hand: the chosen ball gets a magenta mark, and a magenta dotted
+line shows the pull, just as your own aim line would. Play that shot or any other: the hint goes as soon as
+you press on the table. On the opening shot the game looks at both colours and shows a pot for
+either, a straight one first.</p>
+)";
+  out += Figure(hint.table, Encoding::kPng,
+                "The table of " + gen::Zones()[0].name +
+                    " with twelve balls a side; one ball carries a magenta mark and a magenta dotted line "
+                    "runs from behind it through its centre and on",
+                "A hint on the opening shot of the second level of " + Escape(gen::Zones()[0].name) +
+                    ", planned by the game’s own search on a table the game laid out and let settle: the "
+                    "marked ball, pulled back to where the magenta line begins, " +
+                    how + ".");
+  out += Figure(hint.close, Encoding::kPng,
+                "Close-up of the hinted ball with its magenta mark and the dotted line through it",
+                "The same hint close up, twice the size: the dots start where the pull ends and run on "
+                "through the ball the way it will go.");
+  out += R"(<p>The hint is worked out on a copy of the table: asking for it changes nothing of the game,
+and the computer plays on exactly as it would have. When the search can find no ball to sink, the
+menu bar says <em>Hint: no pot to be found</em>, and the shot is up to you. On Hard, and with two
+players, there is no hint.</p>
+</section>
+)";
+  return out;
+}
+
 std::string Progress() {
-  return Open(8) + R"(<p>Tarnwick remembers three things from one game to the next:</p>
+  return Open(9) + R"(<p>Tarnwick remembers three things from one game to the next:</p>
 <ul>
 <li>how far you have come on each difficulty: the highest open level of Easy, of Normal and of
 Hard;</li>
@@ -594,6 +659,7 @@ std::string Page(const Pictures& p) {
   out += Levels(p);
   out += Difficulty();
   out += Menus();
+  out += MoreWays(p);
   out += Progress();
   out += "</main>\n<footer>Tarnwick " TARNWICK_VERSION " · Quillfen</footer>\n</div>\n</body>\n</html>\n";
   return out;

@@ -18,7 +18,7 @@ inline constexpr Section kSections[] = {
     {"turns", "Turns and scoring"}, {"results", "The result screen"},
     {"zones", "The six zones"},     {"levels", "Choosing a level"},
     {"difficulty", "Difficulty"},   {"menus", "Menus and keys"},
-    {"progress", "Your progress"},
+    {"more", "More ways to play"},  {"progress", "Your progress"},
 };
 
 std::string Page(const Pictures& pictures);

@@ -19,6 +19,7 @@
 #include "assets/gen/ornaments.h"
 #include "assets/gen/results.h"
 #include "assets/gen/zone_files.h"
+#include "decoded.h"
 #include "platform/image_list.h"
 #include "platform/picture.h"
 
@@ -78,21 +79,6 @@ constexpr Placed kOpening[] = {
 // The same table at the end of the sample game: three of the user's balls left, the last red ball
 // still lying in the lower hole where it fell.
 constexpr Placed kAfterWin[] = {{300, 380, 0}, {470, 150, 0}, {560, 470, 0}};
-
-platform::Picture Decoded(const gen::Bytes& bytes, bool jpeg, const char* what) {
-  platform::Picture p;
-  std::string error;
-  if (!(jpeg ? p.LoadJpeg(bytes, &error) : p.LoadBmp(bytes, &error)))
-    throw std::runtime_error(std::string("manual: ") + what + ": " + error);
-  return p;
-}
-
-QImage ToImage(const platform::Picture& p) {
-  QImage img(p.Width(), p.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < p.Height(); ++y)
-    std::copy_n(p.Scanline(y), p.Width(), reinterpret_cast<uint32_t*>(img.scanLine(y)));
-  return img;
-}
 
 // A zone's table as the game holds it: the display picture and the ball pictures with their mask.
 struct TableScene {
@@ -272,6 +258,7 @@ Pictures MakePictures() {
   MakeAiming(out, zones[0], zp[0]);
   MakeResult(out, zones[0], zp[0]);
   MakeLevelSelect(out, gen::MakeMenuPictures(zp));
+  out.hint = MakeHintScene(zp[0]);
   for (int z = 0; z < gen::kZoneCount; ++z) {
     out.zone_views[z] =
         zp[z]

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "assets/gen/zones.h"
+#include "hint_picture.h"
 
 namespace manual {
 
@@ -28,6 +29,8 @@ struct Pictures {
   QImage aiming_close;            // the chosen ball and the start of the line, enlarged
   QImage result;                  // the result screen over the table
   QImage level_select;            // the level-select screen as it is drawn, with buttons
+  HintScene hint;                 // a real hint on a seeded table
+  QImage hint_close;              // the hinted ball and the start of its line, enlarged
   std::array<QImage, 3> badges;   // Easy, Normal, Hard
   std::array<QImage, 3> buttons;  // unlocked, locked, highlighted
   std::array<QImage, gen::kZoneCount> zone_views;                 // each table, scaled
