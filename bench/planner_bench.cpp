@@ -6,6 +6,9 @@
 // rounds over all the tables):
 //   planner realistic p99: W ms
 //   planner worst-case: X ms, reference worst-case: Y ms, speedup: Zx, identical: K/N
+//   hint realistic p99: H ms, worst-case: V ms
+// where H and V time the player's hint as the game makes it on the opening shot, its longest case:
+// a scratch state made, then the search run for each side in turn on copies of the table.
 // where X and Y are the slowest adversarial table of the planner and of the reference, and K of
 // the N tables compared gave identical plans.
 #include <benchmark/benchmark.h>
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "opponent/hint.h"
 #include "opponent/plan.h"
 #include "tests/reference/planner_tables.h"
 #include "tests/reference/shot_choice.h"
@@ -83,6 +87,11 @@ std::vector<double> MedianMilliseconds(const std::vector<PlanTable>& tables, boo
 }
 
 void GamePlan(GameState& s) { benchmark::DoNotOptimize(PlanComputerShot(s)); }
+// The opening shot's hint, planned for both sides from the game's state, which it leaves alone.
+void HintPlan(GameState& s) {
+  const auto scratch = MakeHintScratch();
+  benchmark::DoNotOptimize(PlanOpeningHint(s, s.Hint.Random, *scratch));
+}
 void ReferencePlan(GameState& s) { benchmark::DoNotOptimize(reference::PlanComputerShot(s)); }
 
 // One benchmark per planner and table kind: every iteration plans once on each table of the kind,
@@ -124,6 +133,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("reference/" + kind).c_str(), [&list](benchmark::State& st) {
       PlanKind<ReferencePlan>(st, list);
     })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("hint/" + kind).c_str(), [&list](benchmark::State& st) {
+      PlanKind<HintPlan>(st, list);
+    })->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
@@ -163,5 +175,15 @@ int main(int argc, char** argv) {
   std::printf(
       "planner worst-case: %.2f ms, reference worst-case: %.2f ms, speedup: %.1fx, identical: %d/%zu\n",
       plannerWorst, referenceWorst, referenceWorst / plannerWorst, identical, tables.size());
+
+  const std::vector<double> hintTimes = MedianMilliseconds(tables, false, kPlannerRepetitions, HintPlan);
+  std::vector<double> hintRealistic;
+  double hintWorst = 0;
+  for (size_t k = 0; k < tables.size(); ++k) {
+    if (!tables[k].Adversarial) hintRealistic.push_back(hintTimes[k]);
+    hintWorst = std::max(hintWorst, hintTimes[k]);
+  }
+  std::sort(hintRealistic.begin(), hintRealistic.end());
+  std::printf("hint realistic p99: %.2f ms, worst-case: %.2f ms\n", hintRealistic[p99], hintWorst);
   return 0;
 }

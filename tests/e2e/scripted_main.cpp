@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QMenuBar>
 #include <QSaveFile>
 #include <QTimer>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "match/progress.h"
 #include "match/result_screen.h"
 #include "match/turn_flow.h"
+#include "opponent/plan.h"
 #include "shell/application.h"
 #include "shell/main_form.h"
 #include "shell/qt_window.h"
@@ -35,8 +37,26 @@ QByteArray Phase(const GameState& s, const TWindow& w) {
   return "other";
 }
 
+// On a person's turn, the shot the game's planner would choose for the side to shoot, planned on a
+// copy: where to press and where to let go, so that a script can play both sides of a two-player
+// game to its end with the mouse.
+QByteArray PlanLine(const GameState& s) {
+  if (!s.Controls.AreaImageEnabled || s.Controls.MenuImageVisible || s.Controls.StatImageVisible) return "";
+  auto copy = std::make_unique<GameState>(s);
+  copy->Window = &NullWindow;
+  const Team side = s.FirstShot ? s.HumanTeam : s.TeamToShoot;
+  copy->ComputerTeam = side;
+  copy->HumanTeam = 1 - side;
+  copy->AimError = 0;
+  const TPlannedShot plan = PlanComputerShot(*copy);
+  if (plan.Ball == -1) return "";
+  return "plan " + QByteArray::number(int(plan.PressPoint.x)) + " " +
+         QByteArray::number(int(plan.PressPoint.y)) + " " + QByteArray::number(int(plan.AimPoint.x)) + " " +
+         QByteArray::number(int(plan.AimPoint.y)) + "\n";
+}
+
 void WriteReport(const GameState& s, const TWindow& w, const QString& status, const QRect& view,
-                 const QString& path) {
+                 const QMenuBar& bar, const TMainForm& form, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
   QByteArray text;
@@ -47,6 +67,17 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
   text += "menu " + QByteArray::number(s.Controls.MenuImageVisible ? 1 : 0) + "\n";
   text += "selected " + QByteArray::number(s.SelectedBall) + "\n";
+  text += "toshoot " + QByteArray::number(s.TeamToShoot) + "\n";
+  text += "two " + QByteArray::number(s.Players.TwoPlayers ? 1 : 0) + "\n";
+  text += "hint " + QByteArray::number(s.Hint.Shown ? 1 : 0) + "\n";
+  text += "level " + QByteArray::number(s.CurLevel) + " max " + QByteArray::number(s.MaxLevel) + "\n";
+  // Menu bar items' centres in the window, for a script that clicks them.
+  for (const auto& [name, action] :
+       {std::pair{"hint-item", form.MHint}, {"options-item", form.MOptions->menuAction()}}) {
+    const QPoint c = bar.mapTo(&form, bar.actionGeometry(action).center());
+    text += QByteArray(name) + " " + QByteArray::number(c.x()) + " " + QByteArray::number(c.y()) + "\n";
+  }
+  text += PlanLine(s);
   text += "status " + status.toUtf8() + "\n";
   text += "view " + QByteArray::number(view.x()) + " " + QByteArray::number(view.y()) + " " +
           QByteArray::number(view.width()) + " " + QByteArray::number(view.height()) + "\n";
@@ -97,7 +128,9 @@ int main(int argc, char** argv) {
   try {
     TMainForm form;
     GameState& s = form.State();
-    s.Random.Seed(uint32_t(std::strtoul(qgetenv("TARNWICK_TEST_SEED").constData(), nullptr, 10)));
+    const uint32_t seed = uint32_t(std::strtoul(qgetenv("TARNWICK_TEST_SEED").constData(), nullptr, 10));
+    s.Random.Seed(seed);
+    s.Hint.Random.Seed(seed);
     const QString report = QString::fromLocal8Bit(qgetenv("TARNWICK_TEST_REPORT"));
     // A shortcut for scripts that need the result screen: the first time the user may shoot, the
     // level ends as lost.
@@ -115,8 +148,11 @@ int main(int argc, char** argv) {
                              QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot) +
                              QByteArray::number(s.Controls.MenuImageVisible) +
                              QByteArray::number(s.SelectedBall) + status.toUtf8() +
+                             QByteArray::number(s.TeamToShoot) + QByteArray::number(s.Hint.Shown) +
+                             QByteArray::number(s.Players.TwoPlayers) + QByteArray::number(s.CurLevel) +
                              QByteArray::number(view.width()) + QByteArray::number(view.height());
-      if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), status, view, report);
+      if (!report.isEmpty() && now != last)
+        WriteReport(s, form.Window(), status, view, *form.menuBar(), form, report);
       last = now;
     });
     poll.start(50);
