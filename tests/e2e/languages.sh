@@ -53,6 +53,16 @@ click_item() {
   [ -n "$x" ] || { fail "no menu item \"$1\""; return 1; }
   xdotool mousemove $((ox + x + w / 2)) $((oy + y + h / 2)) click 1
 }
+# The title of the visible window beside the main one: the About box's. (xdotool's own name search
+# reads the Latin-1 name, which holds no "À".)
+about_title() {
+  local w n
+  for w in $(xdotool search --onlyvisible --name 'Tarnwick' 2>/dev/null); do
+    n=$(xdotool getwindowname "$w")
+    [ "$n" != Tarnwick ] && echo "$n" && return 0
+  done
+  return 0
+}
 start_level() {
   xdotool mousemove $((ox + 187)) $((oy + top + 37)) click 1  # the first level's button
 }
@@ -73,13 +83,13 @@ import -window root "$out/lang_en_level_select.png"
 stop_game
 
 # language, items of the menu bar, the About box's title, the settling and opening statuses (the
-# French one with a no-break space before its colon)
+# French one with a no-break space before its colon), the two turns' statuses
 languages=(
-  "de|de_DE.UTF-8|Fortsetzen|Menü|Optionen|Hilfe|Über Tarnwick|Die Kugeln kommen zur Ruhe…|Erster Stoß: Nimm eine Kugel, ihre Farbe wird deine Seite"
-  "fr|fr_FR.UTF-8|Reprendre|Menu|Options|Aide|À propos de Tarnwick|Les billes s’immobilisent…|Premier coup : prenez une bille, sa couleur sera votre camp"
+  "de|de_DE.UTF-8|Fortsetzen|Menü|Optionen|Hilfe|Über Tarnwick|Die Kugeln kommen zur Ruhe…|Erster Stoß: Nimm eine Kugel, ihre Farbe wird deine Seite|Du bist dran|Der Computer ist dran"
+  "fr|fr_FR.UTF-8|Reprendre|Menu|Options|Aide|À propos de Tarnwick|Les billes s’immobilisent…|Premier coup : prenez une bille, sa couleur sera votre camp|À vous de jouer|Au tour de l’ordinateur"
 )
 for row in "${languages[@]}"; do
-  IFS='|' read -r code lang continue menu options help about settling opening <<<"$row"
+  IFS='|' read -r code lang continue menu options help about settling opening yours computers <<<"$row"
   echo "--- $lang"
   start "$lang"
   shot "lang_${code}_level_select"
@@ -96,11 +106,13 @@ for row in "${languages[@]}"; do
   click_item "$help" && shot "lang_${code}_menu_help"
   # The last item of Help is About.
   xdotool key Up Return
-  if timeout 10 xdotool search --sync --onlyvisible --name "^$about\$" >/dev/null; then
-    pass "About box titled \"$about\""
-  else
-    fail "no About box titled \"$about\""
-  fi
+  title=""
+  for _ in $(seq 1 50); do
+    title=$(about_title)
+    [ -n "$title" ] && break
+    sleep 0.2
+  done
+  [ "$title" = "$about" ] && pass "About box titled \"$about\"" || fail "About box titled \"$title\", not \"$about\""
   shot "lang_${code}_about"
   xdotool key Return
   sleep 0.4
@@ -111,6 +123,18 @@ for row in "${languages[@]}"; do
   wait_report '^turn 1' && grep -qxF "status $opening" "$report" && pass "status \"$opening\"" ||
     fail "opening status: $(grep '^status' "$report")"
   shot "lang_${code}_level"
+  # The opening shot: a ball pulled 100 pixels and let go; then a side's turn, with both sides' balls.
+  read -r bx by < <(awk '/^ball / {print $2, $3; exit}' "$report")
+  mx=$((bx > 395 ? bx - 100 : bx + 100))
+  xdotool mousemove $((ox + bx)) $((oy + top + by)) mousedown 1
+  xdotool mousemove $((ox + (bx + mx) / 2)) $((oy + top + by))
+  xdotool mousemove $((ox + mx)) $((oy + top + by)) mouseup 1
+  if wait_report "^status ($yours|$computers)\$"; then
+    pass "status \"$(sed -n 's/^status //p' "$report")\""
+  else
+    fail "turn status: $(grep '^status' "$report")"
+  fi
+  shot "lang_${code}_turn"
   stop_game
 
   # The result screen: the shortcut ends the level as lost when the player may first shoot.
