@@ -1,16 +1,20 @@
 #include "match/status.h"
 
 #include "input/players.h"
+#include "platform/translate.h"
 
 namespace {
-const char* const kSettling = "Balls settling\u2026";
-const char* const kOpeningShot = "Your shot: take a ball of either colour; it becomes your side";
-const char* const kYourTurn = "Your turn";
-const char* const kComputersTurn = "Computer's turn";
-const char* const kPlayer1sOpeningShot = "Player 1: take a ball of either colour; it becomes your side";
-const char* const kPlayer1sTurn = "Player 1";
-const char* const kPlayer2sTurn = "Player 2";
-const char* const kHintNoPot = "Hint: no pot to be found";
+// Translated where they are shown.
+const char* const kSettling = TR_TEXT("Status", "Balls settling\u2026");
+const char* const kOpeningShot =
+    TR_TEXT("Status", "Your shot: take a ball of either colour; it becomes your side");
+const char* const kYourTurn = TR_TEXT("Status", "Your turn");
+const char* const kComputersTurn = TR_TEXT("Status", "Computer's turn");
+const char* const kPlayer1sOpeningShot =
+    TR_TEXT("Status", "Player 1: take a ball of either colour; it becomes your side");
+const char* const kPlayer1sTurn = TR_TEXT("Status", "Player 1");
+const char* const kPlayer2sTurn = TR_TEXT("Status", "Player 2");
+const char* const kHintNoPot = TR_TEXT("Status", "Hint: no pot to be found");
 }  // namespace
 
 const char* const kStatusTexts[8] = {

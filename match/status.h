@@ -20,7 +20,7 @@ enum class TStatusKind {
 
 struct TStatus {
   TStatusKind Kind = TStatusKind::None;
-  const char* Text = "";  // UTF-8
+  const char* Text = "";  // UTF-8, in English: the window shows it translated (context "Status")
   // A turn names both sides: the user's side (Player 1's) first.
   bool ShowSides = false;
   Team Sides[2] = {};

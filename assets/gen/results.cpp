@@ -22,12 +22,15 @@ namespace {
 constexpr int kWidth = 350, kHeight = 245;
 // The statistics panel, and the text box colours the game uses on it.
 constexpr int kPanelLeft = 15, kPanelTop = 100, kPanelRight = 246;
+// The headline and the subline stand above the emblems (the trophy, the stars, the sunk ball and
+// the balls of a draw all lie lower): only the picture's edge, less a margin, bounds them.
+constexpr int kTextRight = kWidth - 12;
 const QColor kWonBox(16, 16, 0), kLostBox(0, 0, 40), kDrawBox(16, 16, 16);
 constexpr Color8 kBlue{96, 96, 255}, kRed{255, 0, 0}, kNeutral{200, 200, 200};
 
 struct Style {
-  const char* headline;
-  const char* subline;
+  QString headline;
+  QString subline;
   Rgb back_top, back_bottom;
   QColor panel;
   QColor ink_top, ink_bottom;
@@ -36,23 +39,53 @@ struct Style {
 Style StyleOf(Result r) {
   switch (r) {
     case Result::kWon:
-      return {"Victory!", "Level complete",      Rgb8(96, 80, 20),    Rgb8(20, 26, 8),
-              kWonBox,    QColor(255, 250, 200), QColor(230, 160, 30)};
+      return {Tr("ResultPicture", "Victory!"),
+              Tr("ResultPicture", "Level complete"),
+              Rgb8(96, 80, 20),
+              Rgb8(20, 26, 8),
+              kWonBox,
+              QColor(255, 250, 200),
+              QColor(230, 160, 30)};
     case Result::kZone:
-      return {"Zone Cleared!", "Every level of the zone won", Rgb8(110, 40, 120),  Rgb8(24, 16, 30),
-              kWonBox,         QColor(255, 250, 210),         QColor(240, 170, 40)};
+      return {Tr("ResultPicture", "Zone Cleared!"),
+              Tr("ResultPicture", "Every level of the zone won"),
+              Rgb8(110, 40, 120),
+              Rgb8(24, 16, 30),
+              kWonBox,
+              QColor(255, 250, 210),
+              QColor(240, 170, 40)};
     case Result::kLost:
-      return {"Defeat", "The other side sank them all", Rgb8(30, 50, 110),    Rgb8(4, 8, 30),
-              kLostBox, QColor(230, 240, 255),          QColor(130, 160, 230)};
+      return {Tr("ResultPicture", "Defeat"),
+              Tr("ResultPicture", "The other side sank them all"),
+              Rgb8(30, 50, 110),
+              Rgb8(4, 8, 30),
+              kLostBox,
+              QColor(230, 240, 255),
+              QColor(130, 160, 230)};
     case Result::kDraw:
-      return {"Draw!",  "Both sides emptied at once", Rgb8(86, 90, 96),     Rgb8(16, 16, 18),
-              kDrawBox, QColor(255, 255, 255),        QColor(170, 176, 186)};
+      return {Tr("ResultPicture", "Draw!"),
+              Tr("ResultPicture", "Both sides emptied at once"),
+              Rgb8(86, 90, 96),
+              Rgb8(16, 16, 18),
+              kDrawBox,
+              QColor(255, 255, 255),
+              QColor(170, 176, 186)};
     case Result::kPlayer1:
-      return {"Player 1 wins", "Two players at one table", Rgb8(120, 64, 24),   Rgb8(28, 14, 6),
-              kWonBox,         QColor(255, 248, 205),      QColor(236, 150, 40)};
+      return {Tr("ResultPicture", "Player 1 wins"),
+              Tr("ResultPicture", "Two players at one table"),
+              Rgb8(120, 64, 24),
+              Rgb8(28, 14, 6),
+              kWonBox,
+              QColor(255, 248, 205),
+              QColor(236, 150, 40)};
     case Result::kPlayer2:
-      return {"Player 2 wins", "Two players at one table", Rgb8(30, 92, 96),    Rgb8(6, 22, 26),
-              kWonBox,         QColor(225, 255, 250),      QColor(90, 210, 200)};
+      return {Tr("ResultPicture", "Player 2 wins"),
+              Tr("ResultPicture", "Two players at one table"),
+              Rgb8(30, 92, 96),
+              Rgb8(6, 22, 26),
+              kWonBox,
+              QColor(225, 255, 250),
+              QColor(90, 210, 200)};
   }
   return {};
 }
@@ -240,17 +273,20 @@ QImage ResultPicture(Result r) {
   InsetPanel(p, QRectF(kPanelLeft, kPanelTop, kPanelRight - kPanelLeft, kHeight - kPanelTop + 12), 8,
              s.panel);
   p.end();
-  TextStyle head{MakeFont(Face::kSerifBold, r == Result::kZone || duo ? 34 : 42), s.ink_top, s.ink_bottom};
+  TextStyle head{MakeFont(Face::kSerifBold, duo                  ? 30
+                                            : r == Result::kZone ? 34
+                                                                 : 42),
+                 s.ink_top, s.ink_bottom};
   head.outline = QColor(20, 10, 0);
   head.outline_width = 3;
   head.shadow = QColor(0, 0, 0, 200);
   head.shadow_dx = 3;
   head.shadow_dy = 4;
   head.shadow_blur = 3;
-  DrawText(img, s.headline, 16, 56, head);
+  DrawTextIn(img, s.headline, 16, 56, head, Anchor::kLeft, kTextRight - 16);
   TextStyle sub{MakeFont(Face::kSans, 13), QColor(240, 240, 235), QColor(210, 210, 205)};
   sub = WithSmallShadow(sub, 200);
-  DrawText(img, s.subline, 18, 82, sub);
+  DrawTextIn(img, s.subline, 18, 82, sub, Anchor::kLeft, kTextRight - 18);
   if (duo) {
     TextStyle numeral{MakeFont(Face::kSerifBold, 36), QColor(255, 255, 255, 235), QColor(60, 40, 20, 235)};
     numeral.outline = QColor(40, 24, 8);

@@ -3,6 +3,7 @@
 // of a ball, or the menu bar's status changes, so that a script knows where the balls lie and what
 // the window says. For frame pacing it can start a level at once and log every Draw tick and every
 // paint of the table.
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "match/turn_flow.h"
 #include "opponent/plan.h"
 #include "shell/application.h"
+#include "shell/language.h"
 #include "shell/main_form.h"
 #include "shell/qt_window.h"
 #include "shell/table_view.h"
@@ -81,6 +83,13 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   text += "status " + status.toUtf8() + "\n";
   text += "view " + QByteArray::number(view.x()) + " " + QByteArray::number(view.y()) + " " +
           QByteArray::number(view.width()) + " " + QByteArray::number(view.height()) + "\n";
+  // Where the menu bar's items are, in the window: "item X Y W H TEXT".
+  for (QAction* a : bar.actions()) {
+    const QRect r(bar.mapTo(bar.window(), bar.actionGeometry(a).topLeft()), bar.actionGeometry(a).size());
+    text += "item " + QByteArray::number(r.x()) + " " + QByteArray::number(r.y()) + " " +
+            QByteArray::number(r.width()) + " " + QByteArray::number(r.height()) + " " + a->text().toUtf8() +
+            "\n";
+  }
   text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
   for (int i = 0; i < s.Table.BallCount; ++i) {
     const Ball& b = s.Table.Balls[i];
@@ -126,7 +135,7 @@ class FrameLog : public QObject {
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
   try {
-    TMainForm form;
+    TMainForm form(InstallTranslations(app));
     GameState& s = form.State();
     const uint32_t seed = uint32_t(std::strtoul(qgetenv("TARNWICK_TEST_SEED").constData(), nullptr, 10));
     s.Random.Seed(seed);
