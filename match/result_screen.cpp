@@ -9,10 +9,10 @@ void ShowResult(GameState& state, int outcome) {
   state.Controls.StatImageEnabled = true;
   if (outcome == kWon) {
     PlayWave(state, "SND_WON");
-    if ((state.CurLevel + 1) % kLevelsPerZone == 0) outcome = kZoneComplete;
-    const int n = HighestUnlockedLevel(state.Progress, state.Difficulty);
-    if (n >= state.CurLevel + 1) {
-      state.CurLevel += 1;
+    if ((state.Match.CurLevel + 1) % kLevelsPerZone == 0) outcome = kZoneComplete;
+    const int n = HighestUnlockedLevel(state.Settings.Progress, state.Settings.Difficulty);
+    if (n >= state.Match.CurLevel + 1) {
+      state.Match.CurLevel += 1;
       RedrawLevelMenu(state);
     } else if (UnlockNextLevel(state)) {
       RedrawLevelMenu(state);
@@ -32,7 +32,7 @@ void ShowResult(GameState& state, int outcome) {
   state.Controls.StatImageVisible = true;
 }
 
-void StatImageMouseDown(GameState& state) { StartLevel(state, state.CurLevel); }
+void StatImageMouseDown(GameState& state) { StartLevel(state, state.Match.CurLevel); }
 
 bool OnStatImage(int x, int y) {
   const IntRect& r = kStatImageRect;

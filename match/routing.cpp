@@ -45,8 +45,9 @@ void EscapeKeyDown(GameState& state) {
   }
   if (!c.MMenuEnabled) return;
   // A ball the user is aiming is let go of, as a right press lets it go; that is all this press does.
-  if (c.AreaImageEnabled && state.TeamToShoot == state.HumanTeam && state.SelectedBall != -1) {
-    AreaImageMouseDown(state, MouseButton::Right, int(state.AimPoint.x), int(state.AimPoint.y));
+  if (c.AreaImageEnabled && state.Match.TeamToShoot == state.Match.HumanTeam &&
+      state.Aim.SelectedBall != -1) {
+    AreaImageMouseDown(state, MouseButton::Right, int(state.Aim.AimPoint.x), int(state.Aim.AimPoint.y));
     return;
   }
   MMenuClick(state);

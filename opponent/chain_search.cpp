@@ -165,7 +165,7 @@ void TChainSearch::LearnStrikers(int target, int team) {
   }
   bool none = true;
   for (uint64_t word : strikers.Live) none = none && word == 0;
-  if (none && team == state_.ComputerTeam && deepInside_[target]) {
+  if (none && team == state_.Match.ComputerTeam && deepInside_[target]) {
     undrivable_[target >> 6] |= uint64_t(1) << (target & 63);
   }
 }
@@ -173,19 +173,19 @@ void TChainSearch::LearnStrikers(int target, int team) {
 bool TChainSearch::Follow(int remaining, FloatPoint aim, TPlannedShot& shot) {
   GameState& state = state_;
   if (remaining == 0) {
-    shot = AimComputerShot(state, state.StepChain[state.ChainDepth].Mover, aim.x, aim.y, 0);
+    shot = AimComputerShot(state, state.Planner.StepChain[state.Planner.ChainDepth].Mover, aim.x, aim.y, 0);
     return true;
   }
-  state.ChainDepth += 1;
+  state.Planner.ChainDepth += 1;
   if (SearchChain(remaining - 1, shot)) return true;
-  state.ChainDepth -= 1;
+  state.Planner.ChainDepth -= 1;
   return false;
 }
 
 bool TChainSearch::SearchPot(int entry, int pass, TPlannedShot& shot) {
   GameState& state = state_;
-  state.StepChain[0] = state.PotList[entry];
-  state.ChainDepth = 1;
+  state.Planner.StepChain[0] = state.Planner.PotList[entry];
+  state.Planner.ChainDepth = 1;
   entry_ = entry;
   if (pass == 1 && entry == recorded_ && !recordFull_) recordStart_[entry] = recordCount_;
   const bool found = pass == 2 && entry < recorded_ ? Replay(shot) : SearchChain(pass, shot);
@@ -200,11 +200,11 @@ bool TChainSearch::SearchPot(int entry, int pass, TPlannedShot& shot) {
 bool TChainSearch::Replay(TPlannedShot& shot) {
   GameState& state = state_;
   const Table& t = state.Table;
-  const ShotStep& prev = state.StepChain[0];
+  const ShotStep& prev = state.Planner.StepChain[0];
   const FloatPoint strike{prev.StrikeX, prev.StrikeY};
   for (int r = recordStart_[entry_]; r < recordStart_[entry_ + 1]; ++r) {
     const int c = record_[r] / kRecordKinds, kind = record_[r] % kRecordKinds;
-    ShotStep& step = state.StepChain[1];
+    ShotStep& step = state.Planner.StepChain[1];
     FloatPoint aim = strike;
     if (kind == 0) {
       step = StraightStep(t, c, strike);
@@ -222,8 +222,8 @@ bool TChainSearch::Replay(TPlannedShot& shot) {
 bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
   GameState& state = state_;
   const Table& t = state.Table;
-  const ShotStep& prev = state.StepChain[state.ChainDepth - 1];
-  const int team = remaining > 0 ? state.HumanTeam : state.ComputerTeam;
+  const ShotStep& prev = state.Planner.StepChain[state.Planner.ChainDepth - 1];
+  const int team = remaining > 0 ? state.Match.HumanTeam : state.Match.ComputerTeam;
   const FloatPoint strike{prev.StrikeX, prev.StrikeY};
   const TDriveBound bound(prev, t, heaviest_, lightest_);
   bool strikeInside[kWallCount];
@@ -243,10 +243,11 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
       if (t.Balls[c].Team == team && c != prev.Mover) candidates[c >> 6] |= uint64_t(1) << (c & 63);
     }
   }
-  if (state.ChainDepth >= 2 && remaining == 1) {
+  if (state.Planner.ChainDepth >= 2 && remaining == 1) {
     for (int word = 0; word < int(std::size(candidates)); ++word) candidates[word] &= ~undrivable_[word];
   }
-  const bool recording = state.ChainDepth == 1 && remaining == 1 && entry_ == recorded_ && !recordFull_;
+  const bool recording =
+      state.Planner.ChainDepth == 1 && remaining == 1 && entry_ == recorded_ && !recordFull_;
   auto record = [&](int c, int kind) {
     if (!recording || recordFull_) return;
     if (recordCount_ == kRecordCapacity) {
@@ -260,7 +261,7 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
       const int c = 64 * word + std::countr_zero(bits);
       if (!StraightClear(prev, bound, c)) continue;
       record(c, 0);
-      state.StepChain[state.ChainDepth] = StraightStep(t, c, strike);
+      state.Planner.StepChain[state.Planner.ChainDepth] = StraightStep(t, c, strike);
       if (Follow(remaining, strike, shot)) return true;
     }
   }
@@ -274,7 +275,7 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
       for (int w = 0; w < kWallCount; ++w) {
         const bool corridors = strikeInside[w] && ballInside_[c][w];
         if (corridors && (known & BankBlocked(w))) continue;  // learnt earlier
-        ShotStep& step = state.StepChain[state.ChainDepth];
+        ShotStep& step = state.Planner.StepChain[state.Planner.ChainDepth];
         if (!TryBank(prev, bound, c, w, corridors, step)) continue;
         record(c, 1 + w);
         if (Follow(remaining, {step.HeadX, step.HeadY}, shot)) return true;

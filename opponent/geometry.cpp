@@ -18,7 +18,7 @@ bool PathClear(const GameState& state, FloatPoint a, FloatPoint b, int moving, i
     const RoundObject& p = t.Bumpers[k];
     if (SegmentNear(a, b, {p.X, p.Y}, p.Reach2)) return false;
   }
-  const float clearance = float(state.BallClearance2);
+  const float clearance = float(state.PlannerSettings.BallClearance2);
   for (int k = 0; k < t.BallCount; ++k) {
     const Ball& o = t.Balls[k];
     if (k != moving && k != other && SegmentNear(a, b, {o.X, o.Y}, clearance)) return false;

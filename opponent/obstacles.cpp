@@ -147,7 +147,7 @@ TObstacles GatherObstacles(const GameState& state) {
   o.FirstBumper = o.Count;
   for (int k = 0; k < t.BumperCount; ++k) add(t.Bumpers[k].X, t.Bumpers[k].Y, t.Bumpers[k].Reach2);
   o.FirstBall = o.Count;
-  const float clearance = float(state.BallClearance2);
+  const float clearance = float(state.PlannerSettings.BallClearance2);
   for (int k = 0; k < t.BallCount; ++k) add(t.Balls[k].X, t.Balls[k].Y, clearance);
   o.Indexed = inRange;
   for (int i = 0; i < o.Count; ++i) o.MaxReach = std::fmax(o.MaxReach, o.Reach[i]);

@@ -49,14 +49,14 @@ void ShuffleHoles(GameState& state) { Shuffle(state, state.Table.Holes, state.Ta
 void ShuffleBalls(GameState& state) { Shuffle(state, state.Table.Balls, state.Table.BallCount); }
 
 TPlannedShot ChooseShot(GameState& state) {
-  state.ChainDepth = 0;
+  state.Planner.ChainDepth = 0;
   // Nothing moves while the computer plans: what can block a path is gathered once.
   const TObstacles obstacles = GatherObstacles(state);
   BuildPotList(state, obstacles);
   TChainSearch search(state, obstacles);
   TPlannedShot shot;
   for (int pass = 0; pass < kPasses; ++pass) {
-    for (int e = 0; e < state.PotCount; ++e) {
+    for (int e = 0; e < state.Planner.PotCount; ++e) {
       if (search.SearchPot(e, pass, shot)) return shot;
     }
   }
@@ -66,9 +66,9 @@ TPlannedShot ChooseShot(GameState& state) {
 TPlannedShot AttackShot(GameState& state) {
   const Table& t = state.Table;
   for (int c = 0; c < t.BallCount; ++c) {
-    if (t.Balls[c].Team != state.ComputerTeam) continue;
+    if (t.Balls[c].Team != state.Match.ComputerTeam) continue;
     for (int h = 0; h < t.BallCount; ++h) {
-      if (t.Balls[h].Team != state.HumanTeam) continue;
+      if (t.Balls[h].Team != state.Match.HumanTeam) continue;
       const float tx = t.Balls[h].X + 10 - float(DrawBelow(state, kAttackSpread));
       const float ty = t.Balls[h].Y + 10 - float(DrawBelow(state, kAttackSpread));
       // The ball under attack does not block its own corridor.
@@ -88,7 +88,8 @@ TPlannedShot FallbackShot(GameState& state) {
   const float ty = float(50 - DrawBelow(state, kFallbackSpread));
   const Table& t = state.Table;
   for (int c = 0; c < t.BallCount; ++c) {
-    if (t.Balls[c].Team == state.ComputerTeam) return AimComputerShot(state, c, tx, ty, kFallbackOffset);
+    if (t.Balls[c].Team == state.Match.ComputerTeam)
+      return AimComputerShot(state, c, tx, ty, kFallbackOffset);
   }
   return {};
 }
@@ -102,14 +103,14 @@ TPlannedShot AimComputerShot(GameState& state, int ball, float tx, float ty, flo
   // A target on the ball's centre gives no direction: the drag then stays on the ball.
   const float ux = length > 0 ? dx / length : 0, uy = length > 0 ? dy / length : 0;
   bool bank = false;
-  for (int k = 0; k <= state.ChainDepth; ++k) bank = bank || state.StepChain[k].Bank;
+  for (int k = 0; k <= state.Planner.ChainDepth; ++k) bank = bank || state.Planner.StepChain[k].Bank;
   const int drag = DrawBelow(state, kDragSpread) + kBaseDrag + (bank ? kBankDrag : 0);
-  const float d = float(drag) + offset + float(kDragPerStep * state.ChainDepth);
+  const float d = float(drag) + offset + float(kDragPerStep * state.Planner.ChainDepth);
   shot.AimPoint = {shot.PressPoint.x - d * ux, shot.PressPoint.y - d * uy};
-  if (state.AimError != 0) {
-    const int n = int(state.AimError);
-    shot.AimPoint.x += float(DrawBelow(state, n)) - state.AimError / 2;
-    shot.AimPoint.y += float(DrawBelow(state, n)) - state.AimError / 2;
+  if (state.PlannerSettings.AimError != 0) {
+    const int n = int(state.PlannerSettings.AimError);
+    shot.AimPoint.x += float(DrawBelow(state, n)) - state.PlannerSettings.AimError / 2;
+    shot.AimPoint.y += float(DrawBelow(state, n)) - state.PlannerSettings.AimError / 2;
   }
   return shot;
 }

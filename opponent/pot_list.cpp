@@ -25,7 +25,7 @@ float TargetSpread(const RoundObject& hole) {
 
 // A full list stays as it is: whatever would come later is dropped, so the list holds the first
 // kPotListCapacity pots in the order the sweeps find them.
-bool Full(const GameState& state) { return state.PotCount == kPotListCapacity; }
+bool Full(const GameState& state) { return state.Planner.PotCount == kPotListCapacity; }
 
 }  // namespace
 
@@ -33,12 +33,12 @@ void BuildPotList(GameState& state) { BuildPotList(state, GatherObstacles(state)
 
 void BuildPotList(GameState& state, const TObstacles& o) {
   const Table& t = state.Table;
-  state.PotCount = 0;
+  state.Planner.PotCount = 0;
   float spread[kMaxRoundObjects];
   for (int h = 0; h < t.HoleCount; ++h) spread[h] = TargetSpread(t.Holes[h]);
   // Straight pots; the shortest found so far stands at index 0, the earlier of equal ones first.
   for (int b = 0; b < t.BallCount; ++b) {
-    if (t.Balls[b].Team != state.HumanTeam) continue;
+    if (t.Balls[b].Team != state.Match.HumanTeam) continue;
     const FloatPoint centre = Centre(t.Balls[b]);
     for (int h = 0; h < t.HoleCount; ++h) {
       const RoundObject& hole = t.Holes[h];
@@ -53,10 +53,10 @@ void BuildPotList(GameState& state, const TObstacles& o) {
         // A ball already on the target point has no direction to be sent in.
         if ((p.x == centre.x && p.y == centre.y) || !ClearOf(o, corridor.Near, centre, p)) continue;
         if (Full(state)) return;
-        state.PotList[state.PotCount] = StraightStep(t, b, p);
-        state.PotCount += 1;
-        if (state.PotList[state.PotCount - 1].Length < state.PotList[0].Length) {
-          std::swap(state.PotList[state.PotCount - 1], state.PotList[0]);
+        state.Planner.PotList[state.Planner.PotCount] = StraightStep(t, b, p);
+        state.Planner.PotCount += 1;
+        if (state.Planner.PotList[state.Planner.PotCount - 1].Length < state.Planner.PotList[0].Length) {
+          std::swap(state.Planner.PotList[state.Planner.PotCount - 1], state.Planner.PotList[0]);
         }
       }
     }
@@ -76,7 +76,7 @@ void BuildPotList(GameState& state, const TObstacles& o) {
     }
   }
   for (int b = 0; b < t.BallCount; ++b) {
-    if (t.Balls[b].Team != state.HumanTeam) continue;
+    if (t.Balls[b].Team != state.Match.HumanTeam) continue;
     const Ball& ball = t.Balls[b];
     const FloatPoint centre = Centre(ball);
     bool ballInside[kWallCount];
@@ -130,8 +130,8 @@ void BuildPotList(GameState& state, const TObstacles& o) {
             continue;
           }
           if (Full(state)) return;
-          state.PotList[state.PotCount] = BankStep(ball, b, bank, p);
-          state.PotCount += 1;
+          state.Planner.PotList[state.Planner.PotCount] = BankStep(ball, b, bank, p);
+          state.Planner.PotCount += 1;
         }
       }
     }

@@ -250,8 +250,8 @@ void LoadZone(GameState& state, int z) {
   AddZoneHoles(zone, t.Walls, t.Bumpers, t.BumperCount);
   t.BumperHoleCount = t.BumperCount;
   AddZoneBumpers(zone, t.Walls, t.Bumpers, t.BumperCount);
-  state.LineColor = zone.LineColor;
-  state.TeamColor[0] = zone.TeamColor[0];
-  state.TeamColor[1] = zone.TeamColor[1];
+  state.Colors.LineColor = zone.LineColor;
+  state.Colors.TeamColor[0] = zone.TeamColor[0];
+  state.Colors.TeamColor[1] = zone.TeamColor[1];
   state.Window->InstallZone(z);
 }

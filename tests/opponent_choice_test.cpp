@@ -64,12 +64,13 @@ TEST(PotList, the_shortest_straight_pot_comes_first_and_of_equal_ones_the_earlie
   AddHole(*s, 600, 260, 30);
   const int ball = AddBall(*s, 400, 260, 1);
   BuildPotList(*s);
-  ASSERT_GT(s->PotCount, 2);
+  ASSERT_GT(s->Planner.PotCount, 2);
   // Rim point 1 of the first hole and rim point 3 of the second both lie 179 away.
-  EXPECT_EQ(s->PotList[0].Mover, ball);
-  EXPECT_FLOAT_EQ(s->PotList[0].Length, 179);
-  EXPECT_EQ(s->PotList[0].HeadX, 221);
-  for (int k = 1; k < s->PotCount && !s->PotList[k].Bank; ++k) EXPECT_GE(s->PotList[k].Length, 179);
+  EXPECT_EQ(s->Planner.PotList[0].Mover, ball);
+  EXPECT_FLOAT_EQ(s->Planner.PotList[0].Length, 179);
+  EXPECT_EQ(s->Planner.PotList[0].HeadX, 221);
+  for (int k = 1; k < s->Planner.PotCount && !s->Planner.PotList[k].Bank; ++k)
+    EXPECT_GE(s->Planner.PotList[k].Length, 179);
 }
 
 TEST(PotList, one_wall_pots_follow_every_straight_pot) {
@@ -79,11 +80,11 @@ TEST(PotList, one_wall_pots_follow_every_straight_pot) {
     RandomTable(*s, rng, {12, 12, 4, 2});
     BuildPotList(*s);
     int k = 0;
-    while (k < s->PotCount && !s->PotList[k].Bank) ++k;
+    while (k < s->Planner.PotCount && !s->Planner.PotList[k].Bank) ++k;
     const int straight = k;
-    while (k < s->PotCount && s->PotList[k].Bank) ++k;
-    EXPECT_EQ(k, s->PotCount) << "a straight pot after a one-wall pot, table " << n;
-    for (int j = 1; j < straight; ++j) EXPECT_LE(s->PotList[0].Length, s->PotList[j].Length);
+    while (k < s->Planner.PotCount && s->Planner.PotList[k].Bank) ++k;
+    EXPECT_EQ(k, s->Planner.PotCount) << "a straight pot after a one-wall pot, table " << n;
+    for (int j = 1; j < straight; ++j) EXPECT_LE(s->Planner.PotList[0].Length, s->Planner.PotList[j].Length);
   }
 }
 
@@ -92,14 +93,14 @@ TEST(PotList, a_full_list_keeps_the_first_7200_pots_in_order) {
   std::mt19937 rng(9);
   auto s = EmptyTable();
   RandomTable(*s, rng, {50, 0, 8, 0});
-  s->BallClearance2 = 1;
+  s->PlannerSettings.BallClearance2 = 1;
   auto expected = std::make_unique<GameState>(*s);
   BuildPotList(*s);
   reference::BuildPotList(*expected);
-  ASSERT_EQ(s->PotCount, kPotListCapacity);
-  ASSERT_EQ(expected->PotCount, kPotListCapacity);
+  ASSERT_EQ(s->Planner.PotCount, kPotListCapacity);
+  ASSERT_EQ(expected->Planner.PotCount, kPotListCapacity);
   for (int k = 0; k < kPotListCapacity; ++k)
-    ASSERT_EQ(StepDifference(s->PotList[k], expected->PotList[k]), "") << k;
+    ASSERT_EQ(StepDifference(s->Planner.PotList[k], expected->Planner.PotList[k]), "") << k;
 }
 
 TEST(ChooseShot, a_pass_0_straight_strike_drives_the_pot_ball_directly) {
@@ -107,9 +108,9 @@ TEST(ChooseShot, a_pass_0_straight_strike_drives_the_pot_ball_directly) {
   Script(*t.s, {0});
   const TPlannedShot shot = PlanComputerShot(*t.s);
   EXPECT_EQ(shot.Ball, t.striker);
-  EXPECT_EQ(t.s->ChainDepth, 1);
-  EXPECT_EQ(t.s->StepChain[0].Mover, t.pot);
-  EXPECT_EQ(t.s->StepChain[1].Mover, t.striker);
+  EXPECT_EQ(t.s->Planner.ChainDepth, 1);
+  EXPECT_EQ(t.s->Planner.StepChain[0].Mover, t.pot);
+  EXPECT_EQ(t.s->Planner.StepChain[1].Mover, t.striker);
   EXPECT_EQ(shot.PressPoint.x, 300);
   EXPECT_EQ(shot.PressPoint.y, 260);
   EXPECT_EQ(t.s->Random.Next(), kSentinel);
@@ -132,16 +133,16 @@ std::unique_ptr<GameState> PassOrderTable(bool withDirectStriker) {
 TEST(ChooseShot, every_pot_is_tried_at_pass_0_before_any_at_pass_1) {
   auto s = PassOrderTable(true);
   const TPlannedShot shot = ChooseShot(*s);
-  ASSERT_EQ(s->PotList[0].Mover, 1);
-  EXPECT_EQ(s->ChainDepth, 1);
-  EXPECT_EQ(s->StepChain[0].Mover, 0);
+  ASSERT_EQ(s->Planner.PotList[0].Mover, 1);
+  EXPECT_EQ(s->Planner.ChainDepth, 1);
+  EXPECT_EQ(s->Planner.StepChain[0].Mover, 0);
   EXPECT_EQ(shot.Ball, 3);
   // Without that striker the first pot goes, through the other user ball, at pass 1.
   auto t = PassOrderTable(false);
   const TPlannedShot chain = ChooseShot(*t);
-  EXPECT_EQ(t->ChainDepth, 2);
-  EXPECT_EQ(StepDifference(t->StepChain[0], t->PotList[0]), "");
-  EXPECT_EQ(t->StepChain[1].Mover, 0);
+  EXPECT_EQ(t->Planner.ChainDepth, 2);
+  EXPECT_EQ(StepDifference(t->Planner.StepChain[0], t->Planner.PotList[0]), "");
+  EXPECT_EQ(t->Planner.StepChain[1].Mover, 0);
   EXPECT_EQ(chain.Ball, 2);
 }
 
@@ -186,7 +187,7 @@ TEST_P(AimJitter, offsets_each_axis_by_a_whole_number_leaning_half_a_pixel_negat
   TStraightStrike hard, jittered;
   Script(*hard.s, {17});
   const TPlannedShot exact = PlanComputerShot(*hard.s);
-  jittered.s->AimError = c.aimError;
+  jittered.s->PlannerSettings.AimError = c.aimError;
   if (c.aimError == 0) {
     Script(*jittered.s, {17});
   } else {
@@ -209,11 +210,11 @@ TEST(ChooseShot, an_empty_pot_list_goes_to_the_attack_with_chain_depth_0) {
   auto s = EmptyTable();  // no holes: no pots
   const int attacker = AddBall(*s, 100, 100, 0);
   const int target = AddBall(*s, 400, 300, 1);
-  s->ChainDepth = 3;
+  s->Planner.ChainDepth = 3;
   Script(*s, {4, 17, 30});
   const TPlannedShot shot = PlanComputerShot(*s);
-  EXPECT_EQ(s->PotCount, 0);
-  EXPECT_EQ(s->ChainDepth, 0);
+  EXPECT_EQ(s->Planner.PotCount, 0);
+  EXPECT_EQ(s->Planner.ChainDepth, 0);
   EXPECT_EQ(shot.Ball, attacker);
   // Target (400 + 10 - 4, 300 + 10 - 17), drag 30 + 75 straight back from it.
   const FloatPoint aim{406, 293};
@@ -272,7 +273,7 @@ TEST(ChooseShot, the_fallback_takes_the_first_computer_ball_of_the_shuffled_orde
   const TPlannedShot shot = PlanComputerShot(*t.s);
   ASSERT_EQ(t.s->Table.Balls[0].Y, 290);
   EXPECT_EQ(shot.Ball, 0);
-  EXPECT_EQ(t.s->ChainDepth, 0);
+  EXPECT_EQ(t.s->Planner.ChainDepth, 0);
   // A drag of exactly 0 on Hard: the aim stays on the ball, and Shoot releases it without motion.
   EXPECT_EQ(shot.AimPoint.x, shot.PressPoint.x);
   EXPECT_EQ(shot.AimPoint.y, shot.PressPoint.y);
@@ -295,10 +296,10 @@ TEST(ChooseShot, a_failed_search_leaves_the_last_pot_in_the_chain_with_depth_1) 
   auto s = EmptyTable(11);
   FencedTable(*s, rng, 12);
   const TPlannedShot shot = PlanComputerShot(*s);
-  ASSERT_GT(s->PotCount, 0);
-  EXPECT_EQ(s->ChainDepth, 1);
-  EXPECT_EQ(StepDifference(s->StepChain[0], s->PotList[s->PotCount - 1]), "");
-  EXPECT_EQ(s->Table.Balls[shot.Ball].Team, s->ComputerTeam);
+  ASSERT_GT(s->Planner.PotCount, 0);
+  EXPECT_EQ(s->Planner.ChainDepth, 1);
+  EXPECT_EQ(StepDifference(s->Planner.StepChain[0], s->Planner.PotList[s->Planner.PotCount - 1]), "");
+  EXPECT_EQ(s->Table.Balls[shot.Ball].Team, s->Match.ComputerTeam);
 }
 
 }  // namespace

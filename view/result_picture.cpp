@@ -41,21 +41,21 @@ void TView::DrawResult(const GameState& state, int outcome) {
 
   platform::Font font{platform::kSilver, true, kTextSize};
   StatImage.TextOut(kCaptionX, kCaptionY, kCaptions[outcome], font, brush);
-  const TMatchStats& m = state.MatchStats;
-  const int32_t teams[2] = {state.HumanTeam, state.ComputerTeam};
+  const TMatchStats& m = state.Match.MatchStats;
+  const int32_t teams[2] = {state.Match.HumanTeam, state.Match.ComputerTeam};
   for (int i = 0; i < 2; ++i) {
     const int32_t t = teams[i], u = 1 - t;
     const int x = kColumnX + kColumnWidth * i;
     auto line = [&](int row, const std::string& text) {
       StatImage.TextOut(x, kRowY[row], text, font, brush);
     };
-    font.color = state.TeamColor[t];
+    font.color = state.Colors.TeamColor[t];
     line(0, "Strikes - " + std::to_string(m.Strikes[t]));
     line(1, "Misses - " + std::to_string(m.Misses[t]));
     line(2, "Goals -");
-    font.color = state.TeamColor[u];  // the other side's balls this side sank, in their colour
+    font.color = state.Colors.TeamColor[u];  // the other side's balls this side sank, in their colour
     StatImage.TextOut(x + kGoalsNumberX, kRowY[2], std::to_string(m.Goals[t]), font, brush);
-    font.color = state.TeamColor[t];
+    font.color = state.Colors.TeamColor[t];
     StatImage.TextOut(x + (m.Goals[t] <= 9 ? kOwnGoalsX : kOwnGoalsWideX), kRowY[2],
                       ": " + std::to_string(m.OwnGoals[t]), font, brush);
     line(3, "Double - " + std::to_string(m.Doubles[t]));

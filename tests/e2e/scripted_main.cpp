@@ -30,7 +30,7 @@ QByteArray Phase(const GameState& s, const TWindow& w) {
   if (s.Controls.MenuImageVisible) return "menu";
   if (s.Controls.StatImageVisible) return "result";
   if (w.TimerEnabled(GameTimer::Analyz)) return "computer-wait";
-  if (w.TimerEnabled(GameTimer::Draw)) return s.SettlePhase ? "settling" : "rolling";
+  if (w.TimerEnabled(GameTimer::Draw)) return s.Match.SettlePhase ? "settling" : "rolling";
   if (s.Controls.AreaImageEnabled) return "user";
   return "other";
 }
@@ -42,11 +42,11 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   QByteArray text;
   text += "phase " + Phase(s, w) + "\n";
   text += "turn " + QByteArray::number(s.Controls.AreaImageEnabled ? 1 : 0) + "\n";
-  text += "first " + QByteArray::number(s.FirstShot ? 1 : 0) + "\n";
-  text += "human " + QByteArray::number(s.HumanTeam) + "\n";
+  text += "first " + QByteArray::number(s.Match.FirstShot ? 1 : 0) + "\n";
+  text += "human " + QByteArray::number(s.Match.HumanTeam) + "\n";
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
   text += "menu " + QByteArray::number(s.Controls.MenuImageVisible ? 1 : 0) + "\n";
-  text += "selected " + QByteArray::number(s.SelectedBall) + "\n";
+  text += "selected " + QByteArray::number(s.Aim.SelectedBall) + "\n";
   text += "status " + status.toUtf8() + "\n";
   text += "view " + QByteArray::number(view.x()) + " " + QByteArray::number(view.y()) + " " +
           QByteArray::number(view.width()) + " " + QByteArray::number(view.height()) + "\n";
@@ -112,9 +112,9 @@ int main(int argc, char** argv) {
       const QString status = form.TurnStatus()->Text();
       const QRect view(form.AreaView()->mapTo(&form, QPoint(0, 0)), form.AreaView()->size());
       const QByteArray now = Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
-                             QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot) +
+                             QByteArray::number(s.Table.BallCount) + QByteArray::number(s.Match.FirstShot) +
                              QByteArray::number(s.Controls.MenuImageVisible) +
-                             QByteArray::number(s.SelectedBall) + status.toUtf8() +
+                             QByteArray::number(s.Aim.SelectedBall) + status.toUtf8() +
                              QByteArray::number(view.width()) + QByteArray::number(view.height());
       if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), status, view, report);
       last = now;
@@ -127,10 +127,10 @@ int main(int argc, char** argv) {
     // A level started at once, unlocked first when needed.
     if (const QByteArray level = qgetenv("TARNWICK_TEST_LEVEL"); !level.isEmpty()) {
       const int n = level.toInt();
-      while (s.MaxLevel < n && UnlockNextLevel(s)) {
+      while (s.Settings.MaxLevel < n && UnlockNextLevel(s)) {
       }
       RedrawLevelMenu(s);
-      s.HoverLevel = n;
+      s.LevelSelect.HoverLevel = n;
       MenuImageMouseDown(s, 0, 0);
       form.Sync();
     }

@@ -68,7 +68,7 @@ bool PathClear(const GameState& state, FloatPoint a, FloatPoint b, int32_t movin
   for (int32_t k = 0; k < t.BallCount; ++k) {
     if (k == moving || k == other) continue;
     // BallClearance2: 1594, that is 40 * 40 - 6, set by StartLevel.
-    if (SegmentNear(a, b, Centre(t.Balls[k]), float(state.BallClearance2))) return false;
+    if (SegmentNear(a, b, Centre(t.Balls[k]), float(state.PlannerSettings.BallClearance2))) return false;
   }
   return true;
 }
