@@ -82,7 +82,7 @@ std::vector<double> MedianMilliseconds(const std::vector<PlanTable>& tables, boo
   return medians;
 }
 
-void GamePlan(GameState& s) { benchmark::DoNotOptimize(PlanComputerShot(s)); }
+void GamePlan(GameState& s) { benchmark::DoNotOptimize(PlanOnState(s)); }
 void ReferencePlan(GameState& s) { benchmark::DoNotOptimize(reference::PlanComputerShot(s)); }
 
 // One benchmark per planner and table kind: every iteration plans once on each table of the kind,

@@ -125,7 +125,8 @@ void NextTurn(GameState& state) {
     return;
   }
   state.PlannerSettings.AimError = kAimError[DifficultyIndex(state.Settings.Difficulty)];
-  const TPlannedShot shot = PlanComputerShot(state);
+  const TPlannedShot shot = PlanComputerShot(state.Table, state.Match.HumanTeam, state.Match.ComputerTeam,
+                                             state.Planner, state.PlannerSettings, state.Random);
   state.Aim.SelectedBall = shot.Ball;
   if (shot.Ball == -1) return;
   state.Aim.PressPoint = shot.PressPoint;

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-#include "state/game_state.h"
+#include "state/planner_memory.h"
+#include "state/table.h"
 
 constexpr float kStrikeOffset = 40.0f;       // from a ball's centre back to its strike point: two radii
 constexpr float kHoleClearanceExtra = 6.0f;  // added to a hole's Radius2
@@ -38,7 +39,8 @@ inline bool SegmentNear(FloatPoint a, FloatPoint b, FloatPoint p, float limitSq)
 
 // True when a ball centre can travel from a to b without coming near a hole other than
 // targetHole, a bumper, or a ball other than moving and other (slots, or kNone).
-bool PathClear(const GameState& state, FloatPoint a, FloatPoint b, int moving, int other, int targetHole);
+bool PathClear(const Table& table, const TPlannerSettings& settings, FloatPoint a, FloatPoint b, int moving,
+               int other, int targetHole);
 
 // The ball in slot `ball` travelling straight from its centre to `point`. A point on the centre
 // itself gives no direction: the step then has direction (0, 0) and its strike point is the centre.
@@ -73,8 +75,8 @@ inline bool BankPoint(const TWalls& w, int wall, const Ball& ball, FloatPoint ta
 
 // The one-wall step of `ball` to `target` off `wall`. With a previous step, the ball coming off the
 // wall must also drive that step's ball. On success fills `step`; on failure leaves it unchanged.
-bool TryBankStep(const GameState& state, int wall, int ball, FloatPoint target, const ShotStep* previous,
-                 int targetHole, ShotStep& step);
+bool TryBankStep(const Table& table, const TPlannerSettings& settings, int wall, int ball, FloatPoint target,
+                 const ShotStep* previous, int targetHole, ShotStep& step);
 
 // True when a striker setting out from p and arriving at previous's strike point at the strike speed
 // gives previous's ball a squared speed above its Need. A striker already on the strike point has no

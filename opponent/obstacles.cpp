@@ -127,8 +127,7 @@ TARNWICK_JUDGE_CLONES void Judge(const TAxis& a, const float* x, const float* y,
 
 }  // namespace
 
-TObstacles GatherObstacles(const GameState& state) {
-  const Table& t = state.Table;
+TObstacles GatherObstacles(const Table& t, const TPlannerSettings& settings) {
   TObstacles o;
   bool inRange =
       InRange(t.Walls.left) && InRange(t.Walls.right) && InRange(t.Walls.top) && InRange(t.Walls.bottom);
@@ -147,7 +146,7 @@ TObstacles GatherObstacles(const GameState& state) {
   o.FirstBumper = o.Count;
   for (int k = 0; k < t.BumperCount; ++k) add(t.Bumpers[k].X, t.Bumpers[k].Y, t.Bumpers[k].Reach2);
   o.FirstBall = o.Count;
-  const float clearance = float(state.PlannerSettings.BallClearance2);
+  const float clearance = float(settings.BallClearance2);
   for (int k = 0; k < t.BallCount; ++k) add(t.Balls[k].X, t.Balls[k].Y, clearance);
   o.Indexed = inRange;
   for (int i = 0; i < o.Count; ++i) o.MaxReach = std::fmax(o.MaxReach, o.Reach[i]);

@@ -11,9 +11,11 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
 
 #include "opponent/geometry.h"
-#include "state/game_state.h"
+#include "state/planner_memory.h"
+#include "state/table.h"
 
 constexpr int kMaxObstacles = 2 * kMaxRoundObjects + kMaxBalls;  // holes, then bumpers, then balls
 
@@ -65,7 +67,7 @@ struct TObstacles {
   int Ball(int k) const { return FirstBall + k; }
 };
 
-TObstacles GatherObstacles(const GameState& state);
+TObstacles GatherObstacles(const Table& table, const TPlannerSettings& settings);
 
 // The objects that can come near a path from `from` to any point within `spread` of `to`, apart from
 // the exempt ones. With a clipping wall, only the part of such a path on the table's side of that

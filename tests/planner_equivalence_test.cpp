@@ -213,7 +213,7 @@ void ExpectSamePlans(const TKind& kind) {
     kind.make(*s, rng);
     for (int plan = 0; plan < 3; ++plan) {
       ASSERT_EQ(PlanDifference(*s), "") << kind.name << ", table " << n << ", plan " << plan;
-      PlanComputerShot(*s);
+      PlanOnState(*s);
     }
   }
 }

@@ -50,10 +50,10 @@ TEST(PlanAllocation, a_plan_that_searches_every_pass_allocates_nothing) {
   auto s = EmptyTable(8);
   FencedTable(*s, rng, 24);
   s->PlannerSettings.AimError = 15;
-  PlanComputerShot(*s);  // warm-up
+  PlanOnState(*s);  // warm-up
   const long before = testing_support::Allocations();
   for (int plan = 0; plan < 3; ++plan) {
-    const TPlannedShot shot = PlanComputerShot(*s);
+    const TPlannedShot shot = PlanOnState(*s);
     ASSERT_NE(shot.Ball, -1);
   }
   EXPECT_EQ(testing_support::Allocations() - before, 0);
@@ -65,9 +65,9 @@ TEST(PlanAllocation, a_plan_on_an_open_table_allocates_nothing) {
   std::mt19937 rng(5);
   auto s = EmptyTable(9);
   RandomTable(*s, rng, {50, 50, 8, 8});
-  PlanComputerShot(*s);
+  PlanOnState(*s);
   const long before = testing_support::Allocations();
-  for (int plan = 0; plan < 3; ++plan) PlanComputerShot(*s);
+  for (int plan = 0; plan < 3; ++plan) PlanOnState(*s);
   EXPECT_EQ(testing_support::Allocations() - before, 0);
 }
 

@@ -536,7 +536,7 @@ void PlayLevel(const GameState& game, int level, int difficulty, uint32_t seed, 
     rest->Match.TeamToShoot = s->Match.TeamToShoot;
     // That state must give the shot the game has just shown, or it is not what the planner saw.
     auto replan = Copy(*rest);
-    const TPlannedShot again = PlanComputerShot(*replan);
+    const TPlannedShot again = PlanOnState(*replan);
     if (again.Ball != s->Aim.SelectedBall ||
         std::memcmp(&again.PressPoint, &s->Aim.PressPoint, sizeof(FloatPoint)) != 0 ||
         std::memcmp(&again.AimPoint, &s->Aim.AimPoint, sizeof(FloatPoint)) != 0) {
@@ -724,7 +724,7 @@ bool Reaches(Way way, const GameState& after, const reference::Shot& shot) {
 std::string PlanDifference(const GameState& before) {
   auto game = Copy(before);
   auto ref = Copy(before);
-  const TPlannedShot g = PlanComputerShot(*game);
+  const TPlannedShot g = PlanOnState(*game);
   const reference::Shot r = reference::PlanComputerShot(*ref);
   const std::string is = " (planner vs reference)";
 

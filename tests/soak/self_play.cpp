@@ -92,7 +92,7 @@ void UserShot(GameState& s, Team team) {
   const Team human = s.Match.HumanTeam, computer = s.Match.ComputerTeam;
   s.Match.HumanTeam = 1 - team;
   s.Match.ComputerTeam = team;
-  const TPlannedShot shot = PlanComputerShot(s);
+  const TPlannedShot shot = PlanOnState(s);
   s.Match.HumanTeam = human;
   s.Match.ComputerTeam = computer;
   s.Aim.SelectedBall = shot.Ball;
