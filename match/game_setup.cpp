@@ -15,7 +15,7 @@ void InitGame(GameState& state) {
 }
 
 void MakeWallPoints(GameState& state) {
-  const TWalls& w = state.Table.Walls;
+  const FloatRect& w = state.Table.Walls;
   const int left = int(w.left), top = int(w.top);
   const int right = int(w.right), bottom = int(w.bottom);
   state.Planner.WallPointCount = 0;

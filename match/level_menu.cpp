@@ -32,7 +32,7 @@ void RedrawLevelMenu(GameState& state) {
 void ShowLevelMenu(GameState& state) {
   TWindow& w = *state.Window;
   state.Settings.Difficulty = (state.Settings.Difficulty + 1) % 3;
-  SetMusic(state, false);
+  SetMusic(state, MusicChange::Resume);
   w.StopTimer(GameTimer::Analyz);
   w.StopTimer(GameTimer::Draw);
   state.Controls.MMenuEnabled = false;
@@ -88,13 +88,13 @@ void MenuImageMouseDown(GameState& state, int x, int y) {
   }
   if (state.LevelSelect.HoverLevel <= state.Settings.MaxLevel) {
     state.Match.DuelNext = false;
-    SetMusic(state, true);
+    SetMusic(state, MusicChange::Pause);
     try {
       StartLevel(state, state.LevelSelect.HoverLevel);
     } catch (...) {
       // The level's zone was refused: the level-select screen stays, and its music plays on under
       // the message that says why.
-      SetMusic(state, false);
+      SetMusic(state, MusicChange::Resume);
       throw;
     }
   }
@@ -102,7 +102,7 @@ void MenuImageMouseDown(GameState& state, int x, int y) {
 
 void MMenuClick(GameState& state) {
   TWindow& w = *state.Window;
-  SetMusic(state, false);
+  SetMusic(state, MusicChange::Resume);
   state.LevelSelect.SavedDrawTimer = w.TimerEnabled(GameTimer::Draw);
   state.LevelSelect.SavedAnalyzTimer = w.TimerEnabled(GameTimer::Analyz);
   w.StopTimer(GameTimer::Analyz);
@@ -123,12 +123,12 @@ void MContinueClick(GameState& state) {
   state.Controls.MMenuEnabled = true;
   state.Controls.MContinueEnabled = false;
   state.Controls.MenuImageVisible = false;
-  SetMusic(state, true);
+  SetMusic(state, MusicChange::Pause);
 }
 
 void MSoundClick(GameState& state) {
   TControls& c = state.Controls;
-  if (c.MSoundChecked) SetMusic(state, true);
+  if (c.MSoundChecked) SetMusic(state, MusicChange::Pause);
   c.MSoundChecked = !c.MSoundChecked;
-  if (c.MSoundChecked && c.MenuImageVisible) SetMusic(state, false);
+  if (c.MSoundChecked && c.MenuImageVisible) SetMusic(state, MusicChange::Resume);
 }

@@ -70,7 +70,7 @@ void ScatterBalls(GameState& state, int n) {
 
 bool CellBlocked(const GameState& state, float x, float y) {
   const Table& t = state.Table;
-  const TWalls& w = t.Walls;
+  const FloatRect& w = t.Walls;
   if (x < w.left || x > w.right || y < w.top || y > w.bottom) return true;
   for (int k = 0; k < t.HoleCount; ++k) {
     if (Reaches(t.Holes[k], x, y)) return true;

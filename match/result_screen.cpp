@@ -2,10 +2,9 @@
 
 #include "match/level_menu.h"
 #include "match/progress.h"
-#include "match/turn_flow.h"
 #include "state/sounds.h"
 
-void ShowResult(GameState& state, int outcome) {
+void ShowResult(GameState& state, Outcome outcome) {
   state.Controls.StatImageEnabled = true;
   if (outcome == kWon) {
     PlayWave(state, "SND_WON");
@@ -31,8 +30,6 @@ void ShowResult(GameState& state, int outcome) {
   state.Controls.AreaImageEnabled = false;
   state.Controls.StatImageVisible = true;
 }
-
-void StatImageMouseDown(GameState& state) { StartLevel(state, state.Match.CurLevel); }
 
 bool OnStatImage(int x, int y) {
   const IntRect& r = kStatImageRect;

@@ -2,6 +2,7 @@
 
 #include "match/level_menu.h"
 #include "match/result_screen.h"
+#include "match/turn_flow.h"
 
 void RouteMouseDown(GameState& state, MouseButton button, int x, int y) {
   const TControls& c = state.Controls;

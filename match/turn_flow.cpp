@@ -50,6 +50,8 @@ void StartLevel(GameState& state, int n) {
   w.StartTimer(GameTimer::Draw);
 }
 
+void StatImageMouseDown(GameState& state) { StartLevel(state, state.Match.CurLevel); }
+
 void DrawTimerTimer(GameState& state) {
   state.Window->EraseBalls(state.Table);
   TTickReport report;

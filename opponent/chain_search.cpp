@@ -23,7 +23,7 @@ int32_t NearKey(int striker, int target, int kind) {
 uint32_t NearSlot(int32_t key, int size) { return uint32_t(key) * 2654435761u % uint32_t(size); }
 
 // How far p lies inside the nearest wall line.
-float Depth(const TWalls& w, FloatPoint p) {
+float Depth(const FloatRect& w, FloatPoint p) {
   return std::fmin(std::fmin(p.x - w.left, w.right - p.x), std::fmin(p.y - w.top, w.bottom - p.y));
 }
 

@@ -51,7 +51,7 @@ ShotStep StraightStep(const Table& table, int ball, FloatPoint point);
 // zero), the ball's centre lies on it (the first leg would have no length and no direction), or the
 // two are mirror images across it (the path to the mirrored target never meets the line). Inline,
 // as CanDrive: the search asks both for thousands of strikers in one plan.
-inline bool BankPoint(const TWalls& w, int wall, const Ball& ball, FloatPoint target, FloatPoint& bank) {
+inline bool BankPoint(const FloatRect& w, int wall, const Ball& ball, FloatPoint target, FloatPoint& bank) {
   const float x = ball.X, y = ball.Y, tx = target.x, ty = target.y;
   // The wall is refused rather than divided by zero: a target on its line (the mirror formula's
   // divisor), a ball centred on its line (a first leg of no length and no direction), and a ball and

@@ -60,7 +60,7 @@ struct TAxis {
   float Cx, Cy, C0;
 };
 
-TAxis MakeAxis(const TWalls& walls, FloatPoint from, FloatPoint to, float spread, int clipWall) {
+TAxis MakeAxis(const FloatRect& walls, FloatPoint from, FloatPoint to, float spread, int clipWall) {
   TAxis a{from.x, from.y, to.x - from.x, to.y - from.y, 0, spread, 0, 0, INFINITY};
   const float ss = a.Sx * a.Sx + a.Sy * a.Sy;
   a.Inv = ss > 0 ? 1 / ss : 0.0f;
@@ -189,7 +189,7 @@ TObstacles GatherObstacles(const Table& t, const TPlannerSettings& settings) {
   return o;
 }
 
-TCorridor BuildCorridor(const TObstacles& o, const TWalls& walls, FloatPoint from, FloatPoint to,
+TCorridor BuildCorridor(const TObstacles& o, const FloatRect& walls, FloatPoint from, FloatPoint to,
                         float spread, int clipWall, const TObstacleSet& exempt, int fromBall) {
   TCorridor c;
   if (!o.Indexed) {

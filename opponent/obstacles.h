@@ -81,7 +81,7 @@ struct TCorridor {
 constexpr int kNoClip = -1;
 
 // `fromBall`: the ball whose centre `from` is, whose neighbours are tried first, or kNone.
-TCorridor BuildCorridor(const TObstacles& obstacles, const TWalls& walls, FloatPoint from, FloatPoint to,
+TCorridor BuildCorridor(const TObstacles& obstacles, const FloatRect& walls, FloatPoint from, FloatPoint to,
                         float spread, int clipWall, const TObstacleSet& exempt, int fromBall = kNone);
 
 // Exactly PathClear's answer for a path from a to b, given a set that holds every object that can
@@ -97,7 +97,7 @@ inline bool ClearOf(const TObstacles& o, const TObstacleSet& near, FloatPoint a,
 }
 
 // Distance from (x, y) to the wall line, positive on the table's side.
-inline float DepthInside(const TWalls& w, int wall, float x, float y) {
+inline float DepthInside(const FloatRect& w, int wall, float x, float y) {
   switch (wall) {
     case kWallLeft:
       return x - w.left;
@@ -111,11 +111,11 @@ inline float DepthInside(const TWalls& w, int wall, float x, float y) {
 }
 
 // Whether p lies strictly on the table's side of the wall line; whether it lies on the line.
-inline bool Inside(const TWalls& w, int wall, FloatPoint p) { return DepthInside(w, wall, p.x, p.y) > 0; }
-inline bool OnLine(const TWalls& w, int wall, FloatPoint p) { return DepthInside(w, wall, p.x, p.y) == 0; }
+inline bool Inside(const FloatRect& w, int wall, FloatPoint p) { return DepthInside(w, wall, p.x, p.y) > 0; }
+inline bool OnLine(const FloatRect& w, int wall, FloatPoint p) { return DepthInside(w, wall, p.x, p.y) == 0; }
 
 // Mirror image of a point across a wall line.
-inline FloatPoint Mirror(const TWalls& w, int wall, FloatPoint p) {
+inline FloatPoint Mirror(const FloatRect& w, int wall, FloatPoint p) {
   switch (wall) {
     case kWallLeft:
       return {2 * w.left - p.x, p.y};

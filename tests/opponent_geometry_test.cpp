@@ -158,7 +158,7 @@ class BankPoints : public testing::TestWithParam<TBankCase> {};
 
 TEST_P(BankPoints, mirror_point_or_refusal) {
   const TBankCase& c = GetParam();
-  const TWalls walls{20, 20, 770, 500};
+  const FloatRect walls{20, 20, 770, 500};
   const Ball ball = MakeBall(c.ball.x, c.ball.y, 0, 0, 1, 20, 0);
   FloatPoint bank{-1, -1};
   ASSERT_EQ(BankPoint(walls, c.wall, ball, c.target, bank), c.found) << c.what;

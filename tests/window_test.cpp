@@ -102,7 +102,7 @@ TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_790_by_520_table_tha
     EXPECT_EQ(w.TimerOf(t.timer).Enabled(), t.enabled) << t.interval;
     EXPECT_EQ(w.TimerEnabled(t.timer), t.enabled) << t.interval;
   }
-  const TWalls& walls = s.Table.Walls;
+  const FloatRect& walls = s.Table.Walls;
   EXPECT_EQ(walls.left, 20.0f);
   EXPECT_EQ(walls.top, 20.0f);
   EXPECT_EQ(walls.right, 770.0f);

@@ -54,7 +54,7 @@ void TView::DrawAimLine(const GameState& state) {
   const float skip = t > kLeadSteps ? t - kLeadSteps : 0.0f;
   const float limit = std::min(kLineLengthFactor * t, float(kMaxAimDots));
 
-  const TWalls& w = state.Table.Walls;
+  const FloatRect& w = state.Table.Walls;
   platform::Picture& pic = AreaImage;
   float qx = state.Aim.AimPoint.x;
   float qy = state.Aim.AimPoint.y;

@@ -16,7 +16,7 @@ constexpr int kGoalsNumberX = 55, kOwnGoalsX = 67, kOwnGoalsWideX = 75;
 
 }  // namespace
 
-void TView::DrawResult(const GameState& state, int outcome) {
+void TView::DrawResult(const GameState& state, Outcome outcome) {
   platform::Color brush = 0;
   const TStoredPictures& p = Stored;
   switch (outcome) {

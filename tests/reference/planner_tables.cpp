@@ -175,7 +175,7 @@ std::unique_ptr<GameState> CrowdedTable(int computer, uint32_t seed) {
 // a wall line: one-wall steps with no first leg and with no mirror image.
 std::unique_ptr<GameState> WallLineTable(int computer, uint32_t seed) {
   auto s = EmptyTable(seed, computer);
-  const TWalls& w = s->Table.Walls;
+  const FloatRect& w = s->Table.Walls;
   AddHole(*s, 41, 200, 30);   // rim point 3 on the left wall line
   AddHole(*s, 400, 41, 30);   // rim point 2 on the top wall line
   AddHole(*s, 749, 330, 30);  // rim point 1 on the right wall line
@@ -247,7 +247,7 @@ constexpr TLayoutRange kSparse = {{1, 3}, {4, kZoneMaxBumpers}, {2, 6}, {1, 2}};
 std::unique_ptr<GameState> RandomLayout(int computer, uint32_t seed, const TLayoutRange& range) {
   auto s = EmptyTable(seed, computer);
   const Table& t = s->Table;
-  const TWalls& w = t.Walls;
+  const FloatRect& w = t.Walls;
   std::mt19937 r(seed);
   auto pick = [&](int lo, int hi) { return lo + int(r() % uint32_t(hi - lo + 1)); };
   auto apart = [](float ax, float ay, float bx, float by, float d) {
@@ -330,7 +330,7 @@ bool FreeSpot(const GameState& s, float x, float y) {
 
 // A ball centre somewhere in [x0, x1] x [y0, y1]: on a whole pixel, on a wall line, or anywhere.
 bool PlaceBall(GameState& s, std::mt19937& rng, Team team, float x0, float x1, float y0, float y1) {
-  const TWalls& w = s.Table.Walls;
+  const FloatRect& w = s.Table.Walls;
   for (int attempt = 0; attempt < 400; ++attempt) {
     float x = UniformF(rng, x0, x1), y = UniformF(rng, y0, y1);
     switch (Uniform(rng, 0, 9)) {
@@ -414,7 +414,7 @@ int AddBall(GameState& s, float x, float y, Team team) {
 void RandomTable(GameState& s, std::mt19937& rng, const TLayout& layout) {
   for (int k = 0; k < layout.Holes; ++k) AddRound(s, rng, true);
   for (int k = 0; k < layout.Bumpers; ++k) AddRound(s, rng, false);
-  const TWalls& w = s.Table.Walls;
+  const FloatRect& w = s.Table.Walls;
   int human = layout.HumanBalls, computer = layout.ComputerBalls;
   while (human > 0 || computer > 0) {
     const bool h = computer == 0 || (human > 0 && Uniform(rng, 0, 1) == 0);
@@ -459,7 +459,7 @@ void FencedTable(GameState& s, std::mt19937& rng, int perTeam, int fenceX) {
       break;
     }
   }
-  const TWalls& w = s.Table.Walls;
+  const FloatRect& w = s.Table.Walls;
   for (int k = 0; k < perTeam; ++k)
     PlaceBall(s, rng, s.Match.ComputerTeam, w.left, float(fenceX - radius - 20), w.top, w.bottom);
   for (int k = 0; k < perTeam; ++k)

@@ -83,7 +83,7 @@ ShotStep StraightStep(const GameState& state, int32_t ball, FloatPoint point) {
 
 bool TryBankStep(const GameState& state, int32_t wall, int32_t ball, FloatPoint target,
                  const ShotStep* previous, int32_t targetHole, ShotStep& step) {
-  const TWalls& walls = state.Table.Walls;
+  const FloatRect& walls = state.Table.Walls;
   const Ball& b = state.Table.Balls[ball];
   const float x = b.X, y = b.Y;
   const float tx = target.x, ty = target.y;

@@ -69,7 +69,7 @@ bool Finite(const Ball& b) {
 
 void CheckTable(const GameState& s, Soak& soak, const char* when) {
   const Table& t = s.Table;
-  const TWalls& w = t.Walls;
+  const FloatRect& w = t.Walls;
   constexpr float kDiameter = 40.0f;  // a collision may push a ball past a wall until its next move
   for (int i = 0; i < t.BallCount; ++i) {
     const Ball& b = t.Balls[i];
