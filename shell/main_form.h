@@ -22,8 +22,10 @@ class TTurnStatus;
 class TMainForm : public QMainWindow {
  public:
   // Builds the window and the game in the order of start-up; raises when the desktop is too narrow
-  // or a zone data file cannot be opened.
-  TMainForm();
+  // or a zone data file cannot be opened. `language` chooses the pictures with words and the manual
+  // ("" English; see shell/language.h); the texts follow the translations installed in the
+  // application.
+  explicit TMainForm(const std::string& language = "");
   ~TMainForm() override;
 
   GameState& State() { return *state_; }
@@ -73,6 +75,7 @@ class TMainForm : public QMainWindow {
   // Says where a page is when no program could be found to open it: the player can open it by hand.
   void CannotOpen(const QString& what, const QString& where);
 
+  std::string language_;
   std::unique_ptr<GameState> state_;
   std::unique_ptr<TQtWindow> window_;
   TTableView* view_ = nullptr;
