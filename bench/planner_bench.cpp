@@ -59,7 +59,7 @@ double PlanMilliseconds(const GameState& before, Plan plan) {
   const double start = ThreadMilliseconds();
   plan(*s);
   const double stop = ThreadMilliseconds();
-  benchmark::DoNotOptimize(s->AimPoint);
+  benchmark::DoNotOptimize(s->Aim.AimPoint);
   return stop - start;
 }
 
@@ -86,11 +86,12 @@ std::vector<double> MedianMilliseconds(const std::vector<PlanTable>& tables, boo
   return medians;
 }
 
-void GamePlan(GameState& s) { benchmark::DoNotOptimize(PlanComputerShot(s)); }
+void GamePlan(GameState& s) { benchmark::DoNotOptimize(PlanOnState(s)); }
 // The opening shot's hint, planned for both sides from the game's state, which it leaves alone.
 void HintPlan(GameState& s) {
   const auto scratch = MakeHintScratch();
-  benchmark::DoNotOptimize(PlanOpeningHint(s, s.Hint.Random, *scratch));
+  benchmark::DoNotOptimize(
+      PlanOpeningHint(s.Table, s.Planner, s.PlannerSettings, s.Match.HumanTeam, s.Hint.Random, *scratch));
 }
 void ReferencePlan(GameState& s) { benchmark::DoNotOptimize(reference::PlanComputerShot(s)); }
 
@@ -163,7 +164,8 @@ int main(int argc, char** argv) {
     auto after = std::make_unique<GameState>(*t.State);
     const reference::Shot shot = reference::PlanComputerShot(*after);
     std::fprintf(stderr, "%-28s planner %9.3f ms, reference %10.3f ms (%d pots, chain depth %d, ball %d)\n",
-                 t.Name.c_str(), planner, referenceTime, after->PotCount, after->ChainDepth, shot.Ball);
+                 t.Name.c_str(), planner, referenceTime, after->Planner.PotCount, after->Planner.ChainDepth,
+                 shot.Ball);
     plannerWorst = std::max(plannerWorst, planner);
     referenceWorst = std::max(referenceWorst, referenceTime);
   }

@@ -12,11 +12,11 @@ constexpr int32_t kHoverRadius2 = 20 * 20;
 void CancelAim(GameState& state) {
   state.Window->EraseAimLine();
   state.Window->EraseSelectionMark(state);
-  state.SelectedBall = -1;
+  state.Aim.SelectedBall = -1;
 }
 
 bool OverSelectableBall(const GameState& state, int x, int y) {
-  const TSelectableBalls& list = state.SelectableBalls;
+  const TSelectableBalls& list = state.Aim.SelectableBalls;
   for (int32_t i = 0; i < list.Count; ++i) {
     const IntRect& r = list.Rects[i];
     if (r.left < x && x < r.right && r.top < y && y < r.bottom) {
@@ -36,15 +36,15 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
   switch (button) {
     case MouseButton::Left:
       if (PickBall(state, x, y)) {
-        const Ball& b = state.Table.Balls[state.SelectedBall];
-        state.PressPoint = {b.X, b.Y};
-        state.AimPoint = {float(x), float(y)};
+        const Ball& b = state.Table.Balls[state.Aim.SelectedBall];
+        state.Aim.PressPoint = {b.X, b.Y};
+        state.Aim.AimPoint = {float(x), float(y)};
         state.Window->DrawSelectionMark(state);
         state.Window->DrawAimLine(state);
       }
       break;
     case MouseButton::Right:
-      if (state.SelectedBall != -1) CancelAim(state);
+      if (state.Aim.SelectedBall != -1) CancelAim(state);
       break;
     case MouseButton::Middle:
       break;
@@ -52,10 +52,10 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
 }
 
 void AreaImageMouseMove(GameState& state, int x, int y) {
-  if (state.SelectedBall != -1) {
+  if (state.Aim.SelectedBall != -1) {
     // Only the line follows the mouse; the mark stays, and nothing else is redrawn.
     state.Window->EraseAimLine();
-    state.AimPoint = {float(x), float(y)};
+    state.Aim.AimPoint = {float(x), float(y)};
     state.Window->DrawAimLine(state);
     return;
   }
@@ -63,14 +63,14 @@ void AreaImageMouseMove(GameState& state, int x, int y) {
 }
 
 void AreaImageMouseUp(GameState& state, MouseButton /*button: any release ends the aim*/) {
-  if (state.SelectedBall == -1) return;
+  if (state.Aim.SelectedBall == -1) return;
   if (DragIsShot(state)) {
-    if (state.FirstShot) {
+    if (state.Match.FirstShot) {
       // The opening shot decides which side the user plays for the rest of the level.
-      state.FirstShot = false;
-      state.HumanTeam = state.Table.Balls[state.SelectedBall].Team;
-      state.ComputerTeam = state.HumanTeam == 0 ? 1 : 0;
-      state.TeamToShoot = state.HumanTeam;
+      state.Match.FirstShot = false;
+      state.Match.HumanTeam = state.Table.Balls[state.Aim.SelectedBall].Team;
+      state.Match.ComputerTeam = state.Match.HumanTeam == 0 ? 1 : 0;
+      state.Match.TeamToShoot = state.Match.HumanTeam;
     }
     Shoot(state);
   } else {

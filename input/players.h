@@ -6,18 +6,18 @@
 
 // Whether a person plays `side`: HumanTeam always, ComputerTeam only with two players.
 inline bool IsPerson(const GameState& state, Team side) {
-  return state.Players.TwoPlayers || side == state.HumanTeam;
+  return state.Players.TwoPlayers || side == state.Match.HumanTeam;
 }
 
 // 1 for the person who plays HumanTeam, 2 for the one who plays ComputerTeam with two players, 0
 // for the computer.
 inline int PlayerOf(const GameState& state, Team side) {
-  if (side == state.HumanTeam) return 1;
+  if (side == state.Match.HumanTeam) return 1;
   return state.Players.TwoPlayers ? 2 : 0;
 }
 
 // The side whose balls the person at the table may take outside the opening shot: HumanTeam with
 // one player, the side to shoot with two.
 inline Team PersonsSide(const GameState& state) {
-  return state.Players.TwoPlayers ? state.TeamToShoot : state.HumanTeam;
+  return state.Players.TwoPlayers ? state.Match.TeamToShoot : state.Match.HumanTeam;
 }

@@ -6,26 +6,26 @@
 namespace {
 
 bool MayTake(const GameState& state, const Ball& b) {
-  return state.FirstShot || b.Team == PersonsSide(state);
+  return state.Match.FirstShot || b.Team == PersonsSide(state);
 }
 
 }  // namespace
 
 bool PickBall(GameState& state, int32_t x, int32_t y) {
-  state.SelectedBall = -1;
+  state.Aim.SelectedBall = -1;
   // Where discs overlap, the ball earlier in Balls wins.
   const Table& t = state.Table;
   for (int32_t i = 0; i < t.BallCount; ++i) {
     if (PointOnBall(t.Balls[i], x, y) && MayTake(state, t.Balls[i])) {
-      state.SelectedBall = i;
+      state.Aim.SelectedBall = i;
       break;
     }
   }
-  return state.SelectedBall != -1;
+  return state.Aim.SelectedBall != -1;
 }
 
 void ListSelectableBalls(GameState& state) {
-  TSelectableBalls& list = state.SelectableBalls;
+  TSelectableBalls& list = state.Aim.SelectableBalls;
   list.Count = 0;
   const Table& t = state.Table;
   for (int32_t i = 0; i < t.BallCount; ++i) {

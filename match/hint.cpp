@@ -10,18 +10,21 @@ constexpr int kHard = 2;
 
 bool HintAvailable(const GameState& state) {
   const TControls& c = state.Controls;
-  return !state.Players.TwoPlayers && DifficultyIndex(state.Difficulty) != kHard && c.AreaImageEnabled &&
-         !c.MenuImageVisible && !c.StatImageVisible && !state.SettlePhase && !state.InputRefused &&
-         IsPerson(state, state.TeamToShoot) && state.SelectedBall == -1 && !state.Hint.Shown &&
-         !state.Hint.NoPot;
+  return !state.Players.TwoPlayers && DifficultyIndex(state.Settings.Difficulty) != kHard &&
+         c.AreaImageEnabled && !c.MenuImageVisible && !c.StatImageVisible && !state.Match.SettlePhase &&
+         !state.InputRefused && IsPerson(state, state.Match.TeamToShoot) && state.Aim.SelectedBall == -1 &&
+         !state.Hint.Shown && !state.Hint.NoPot;
 }
 
 void MHintClick(GameState& state) {
   if (!HintAvailable(state)) return;
   THint& hint = state.Hint;
   const auto scratch = MakeHintScratch();
-  const THintPlan plan = state.FirstShot ? PlanOpeningHint(state, hint.Random, *scratch)
-                                         : PlanHint(state, state.HumanTeam, hint.Random, *scratch);
+  const THintPlan plan = state.Match.FirstShot
+                             ? PlanOpeningHint(state.Table, state.Planner, state.PlannerSettings,
+                                               state.Match.HumanTeam, hint.Random, *scratch)
+                             : PlanHint(state.Table, state.Planner, state.PlannerSettings,
+                                        state.Match.HumanTeam, hint.Random, *scratch);
   if (!plan.Pot) {
     hint.NoPot = true;
     return;

@@ -16,10 +16,10 @@ bool InDifficultyArea(int x, int y) { return x >= 613 && x <= 681 && y >= 172 &&
 
 void ComputeLevelButtons(GameState& state) {
   for (int i = 0; i < kLevelCount; ++i) {
-    const HPos& anchor = state.ZoneAnchors[i / kLevelsPerZone];
+    const HPos& anchor = state.LevelSelect.ZoneAnchors[i / kLevelsPerZone];
     const HPos topLeft(anchor.x + kButtonPitch * (i % kLevelsPerZone), anchor.y);
-    state.LevelButtons[i] = topLeft;
-    state.LevelButtons[kLevelCount + i] = topLeft + kButtonSize;
+    state.LevelSelect.LevelButtons[i] = topLeft;
+    state.LevelSelect.LevelButtons[kLevelCount + i] = topLeft + kButtonSize;
   }
 }
 
@@ -32,23 +32,24 @@ void RedrawLevelMenu(GameState& state) {
 
 void ShowLevelMenu(GameState& state) {
   TWindow& w = *state.Window;
-  state.Difficulty = (state.Difficulty + 1) % 3;
-  SetMusic(state, false);
+  state.Settings.Difficulty = (state.Settings.Difficulty + 1) % 3;
+  SetMusic(state, MusicChange::Resume);
   w.StopTimer(GameTimer::Analyz);
   w.StopTimer(GameTimer::Draw);
   state.Controls.MMenuEnabled = false;
   state.Controls.MContinueEnabled = false;
   w.StartTimer(GameTimer::Blink);
   state.Controls.StatImageVisible = false;
-  state.MaxLevel = state.CurLevel = HighestUnlockedLevel(state.Progress, state.Difficulty);
+  state.Settings.MaxLevel = state.Match.CurLevel =
+      HighestUnlockedLevel(state.Settings.Progress, state.Settings.Difficulty);
   RedrawLevelMenu(state);
   state.Controls.MenuImageVisible = true;
 }
 
 int LevelButtonAt(const GameState& state, int x, int y) {
   for (int i = 0; i < kLevelCount; ++i) {
-    const HPos& tl = state.LevelButtons[i];
-    const HPos& br = state.LevelButtons[kLevelCount + i];
+    const HPos& tl = state.LevelSelect.LevelButtons[i];
+    const HPos& br = state.LevelSelect.LevelButtons[kLevelCount + i];
     if (tl.x < x && x < br.x && tl.y < y && y < br.y) return i;
   }
   return -1;
@@ -56,23 +57,23 @@ int LevelButtonAt(const GameState& state, int x, int y) {
 
 void MenuImageMouseMove(GameState& state, int x, int y) {
   const int button = LevelButtonAt(state, x, y);
-  state.HoverLevel = button <= state.MaxLevel ? button : -1;
+  state.LevelSelect.HoverLevel = button <= state.Settings.MaxLevel ? button : -1;
   state.Controls.MenuImageCursor =
-      state.HoverLevel != -1 || InDifficultyArea(x, y) ? Cursor::HandPoint : Cursor::Default;
+      state.LevelSelect.HoverLevel != -1 || InDifficultyArea(x, y) ? Cursor::HandPoint : Cursor::Default;
 }
 
 IntRect ZoneTableView(const GameState& state, int z) {
   // As the level-select picture is painted (assets/gen/menu.cpp): 139 pixels left of the buttons,
   // 39 below their top, 120 x 79.
   constexpr int kLeftOfButtons = 139, kBelowButtons = 39, kWidth = 120, kHeight = 79;
-  const HPos& a = state.ZoneAnchors[z];
+  const HPos& a = state.LevelSelect.ZoneAnchors[z];
   const int left = a.x - kLeftOfButtons, top = a.y + kBelowButtons;
   return {left, top, left + kWidth, top + kHeight};
 }
 
 int LockedLevelAt(const GameState& state, int x, int y) {
   const int button = LevelButtonAt(state, x, y);
-  return button > state.MaxLevel ? button : -1;
+  return button > state.Settings.MaxLevel ? button : -1;
 }
 
 std::string LockedLevelHint(int level) {
@@ -83,19 +84,19 @@ std::string LockedLevelHint(int level) {
 }
 
 void MenuImageMouseDown(GameState& state, int x, int y) {
-  if (state.HoverLevel == -1) {
+  if (state.LevelSelect.HoverLevel == -1) {
     if (InDifficultyArea(x, y)) ShowLevelMenu(state);
     return;
   }
-  if (state.HoverLevel <= state.MaxLevel) {
-    state.DuelNext = false;
-    SetMusic(state, true);
+  if (state.LevelSelect.HoverLevel <= state.Settings.MaxLevel) {
+    state.Match.DuelNext = false;
+    SetMusic(state, MusicChange::Pause);
     try {
-      StartLevel(state, state.HoverLevel);
+      StartLevel(state, state.LevelSelect.HoverLevel);
     } catch (...) {
       // The level's zone was refused: the level-select screen stays, and its music plays on under
       // the message that says why.
-      SetMusic(state, false);
+      SetMusic(state, MusicChange::Resume);
       throw;
     }
   }
@@ -103,9 +104,9 @@ void MenuImageMouseDown(GameState& state, int x, int y) {
 
 void MMenuClick(GameState& state) {
   TWindow& w = *state.Window;
-  SetMusic(state, false);
-  state.SavedDrawTimer = w.TimerEnabled(GameTimer::Draw);
-  state.SavedAnalyzTimer = w.TimerEnabled(GameTimer::Analyz);
+  SetMusic(state, MusicChange::Resume);
+  state.LevelSelect.SavedDrawTimer = w.TimerEnabled(GameTimer::Draw);
+  state.LevelSelect.SavedAnalyzTimer = w.TimerEnabled(GameTimer::Analyz);
   w.StopTimer(GameTimer::Analyz);
   w.StopTimer(GameTimer::Draw);
   state.Controls.MMenuEnabled = false;
@@ -118,18 +119,18 @@ void MMenuClick(GameState& state) {
 
 void MContinueClick(GameState& state) {
   TWindow& w = *state.Window;
-  if (state.SavedAnalyzTimer) w.StartTimer(GameTimer::Analyz);
-  if (state.SavedDrawTimer) w.StartTimer(GameTimer::Draw);
+  if (state.LevelSelect.SavedAnalyzTimer) w.StartTimer(GameTimer::Analyz);
+  if (state.LevelSelect.SavedDrawTimer) w.StartTimer(GameTimer::Draw);
   w.StopTimer(GameTimer::Blink);
   state.Controls.MMenuEnabled = true;
   state.Controls.MContinueEnabled = false;
   state.Controls.MenuImageVisible = false;
-  SetMusic(state, true);
+  SetMusic(state, MusicChange::Pause);
 }
 
 void MSoundClick(GameState& state) {
   TControls& c = state.Controls;
-  if (c.MSoundChecked) SetMusic(state, true);
+  if (c.MSoundChecked) SetMusic(state, MusicChange::Pause);
   c.MSoundChecked = !c.MSoundChecked;
-  if (c.MSoundChecked && c.MenuImageVisible) SetMusic(state, false);
+  if (c.MSoundChecked && c.MenuImageVisible) SetMusic(state, MusicChange::Resume);
 }

@@ -3,6 +3,7 @@
 #include "input/players.h"
 #include "match/level_menu.h"
 #include "match/result_screen.h"
+#include "match/turn_flow.h"
 
 void RouteMouseDown(GameState& state, MouseButton button, int x, int y) {
   const TControls& c = state.Controls;
@@ -46,8 +47,8 @@ void EscapeKeyDown(GameState& state) {
   }
   if (!c.MMenuEnabled) return;
   // A ball the user is aiming is let go of, as a right press lets it go; that is all this press does.
-  if (c.AreaImageEnabled && IsPerson(state, state.TeamToShoot) && state.SelectedBall != -1) {
-    AreaImageMouseDown(state, MouseButton::Right, int(state.AimPoint.x), int(state.AimPoint.y));
+  if (c.AreaImageEnabled && IsPerson(state, state.Match.TeamToShoot) && state.Aim.SelectedBall != -1) {
+    AreaImageMouseDown(state, MouseButton::Right, int(state.Aim.AimPoint.x), int(state.Aim.AimPoint.y));
     return;
   }
   MMenuClick(state);

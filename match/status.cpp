@@ -25,8 +25,8 @@ TStatus StatusOf(const GameState& state) {
   TStatus s;
   const TControls& c = state.Controls;
   if (c.MenuImageVisible || c.StatImageVisible) return s;
-  s.Zone = state.CurLevel / kLevelsPerZone;
-  if (state.SettlePhase) {
+  s.Zone = state.Match.CurLevel / kLevelsPerZone;
+  if (state.Match.SettlePhase) {
     s.Kind = TStatusKind::Settling;
     s.Text = kSettling;
     return s;
@@ -36,27 +36,27 @@ TStatus StatusOf(const GameState& state) {
     // Until the player acts, in the place of the turn.
     s.Kind = TStatusKind::HintNoPot;
     s.Text = kHintNoPot;
-    s.ShowSides = !state.FirstShot;
-  } else if (state.FirstShot) {
+    s.ShowSides = !state.Match.FirstShot;
+  } else if (state.Match.FirstShot) {
     // The opening shot: no side is the user's until a ball is released.
     s.Kind = two ? TStatusKind::Player1sOpeningShot : TStatusKind::OpeningShot;
     s.Text = two ? kPlayer1sOpeningShot : kOpeningShot;
     return s;
   } else if (two) {
-    const bool first = PlayerOf(state, state.TeamToShoot) == 1;
+    const bool first = PlayerOf(state, state.Match.TeamToShoot) == 1;
     s.Kind = first ? TStatusKind::Player1sTurn : TStatusKind::Player2sTurn;
     s.Text = first ? kPlayer1sTurn : kPlayer2sTurn;
     s.ShowSides = true;
   } else {
-    const bool yours = state.TeamToShoot == state.HumanTeam;
+    const bool yours = state.Match.TeamToShoot == state.Match.HumanTeam;
     s.Kind = yours ? TStatusKind::YourTurn : TStatusKind::ComputersTurn;
     s.Text = yours ? kYourTurn : kComputersTurn;
     s.ShowSides = true;
   }
   if (!s.ShowSides) return s;
-  s.Sides[0] = state.HumanTeam;
-  s.Sides[1] = state.ComputerTeam;
-  s.BallsLeft[0] = state.BallsLeft[state.HumanTeam];
-  s.BallsLeft[1] = state.BallsLeft[state.ComputerTeam];
+  s.Sides[0] = state.Match.HumanTeam;
+  s.Sides[1] = state.Match.ComputerTeam;
+  s.BallsLeft[0] = state.Match.BallsLeft[state.Match.HumanTeam];
+  s.BallsLeft[1] = state.Match.BallsLeft[state.Match.ComputerTeam];
   return s;
 }

@@ -1,8 +1,6 @@
 #include "opponent/hint.h"
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
+#include "opponent/plan.h"
 
 namespace {
 
@@ -21,38 +19,32 @@ int Rank(const THintPlan& p) { return p.Straight ? 0 : p.Pot ? 1 : 2; }
 
 }  // namespace
 
-std::unique_ptr<GameState> MakeHintScratch() { return std::make_unique<GameState>(); }
+std::unique_ptr<THintScratch> MakeHintScratch() { return std::make_unique<THintScratch>(); }
 
-THintPlan PlanHint(const GameState& game, Team side, platform::Random& random, GameState& scratch) {
-  // Only what the planner reads: the table, the teams, its memory of earlier plans (the chain it
-  // leaves behind counts in its next drag), its settings and a generator.
-  scratch.Table = game.Table;
-  scratch.ComputerTeam = side;
-  scratch.HumanTeam = 1 - side;
-  scratch.AimError = 0;  // a steady hand
-  scratch.BallClearance2 = game.BallClearance2;
-  scratch.ChainDepth = game.ChainDepth;
-  std::copy(std::begin(game.StepChain), std::end(game.StepChain), std::begin(scratch.StepChain));
-  scratch.PotCount = 0;
-  std::swap(scratch.Random, random);
-  const TPlannedShot shot = PlanComputerShot(scratch);
-  std::swap(scratch.Random, random);
+THintPlan PlanHint(const Table& table, const TPlannerMemory& memory, const TPlannerSettings& settings,
+                   Team side, platform::Random& random, THintScratch& scratch) {
+  scratch.Table = table;
+  scratch.Memory = memory;
+  TPlannerSettings steady = settings;
+  steady.AimError = 0;
+  const TPlannedShot shot = PlanComputerShot(scratch.Table, 1 - side, side, scratch.Memory, steady, random);
 
   THintPlan plan;
   if (shot.Ball == -1 || shot.Pass < 0) return plan;
+  const TPlannerMemory& m = scratch.Memory;
   bool bank = false;
-  for (int k = 0; k <= scratch.ChainDepth && k < kStepChainCapacity; ++k)
-    bank = bank || scratch.StepChain[k].Bank;
+  for (int k = 0; k <= m.ChainDepth && k < kStepChainCapacity; ++k) bank = bank || m.StepChain[k].Bank;
   plan.Shot = shot;
-  plan.Shot.Ball = GameSlotOf(game.Table, scratch.Table.Balls[shot.Ball]);
+  plan.Shot.Ball = GameSlotOf(table, scratch.Table.Balls[shot.Ball]);
   plan.Pot = plan.Shot.Ball != -1;
   plan.Straight = plan.Pot && shot.Pass == 0 && !bank;
   return plan;
 }
 
-THintPlan PlanOpeningHint(const GameState& game, platform::Random& random, GameState& scratch) {
-  const THintPlan first = PlanHint(game, game.HumanTeam, random, scratch);
-  if (first.Straight) return first;
-  const THintPlan second = PlanHint(game, 1 - game.HumanTeam, random, scratch);
-  return Rank(second) < Rank(first) ? second : first;
+THintPlan PlanOpeningHint(const Table& table, const TPlannerMemory& memory, const TPlannerSettings& settings,
+                          Team first, platform::Random& random, THintScratch& scratch) {
+  const THintPlan one = PlanHint(table, memory, settings, first, random, scratch);
+  if (one.Straight) return one;
+  const THintPlan other = PlanHint(table, memory, settings, 1 - first, random, scratch);
+  return Rank(other) < Rank(one) ? other : one;
 }

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "opponent/plan.h"
-#include "state/game_state.h"
+#include "opponent/planner_parts.h"
 
 struct THintPlan {
   TPlannedShot Shot;      // Ball is a slot of the game's Table.Balls, -1 when there is no pot
@@ -14,13 +13,21 @@ struct THintPlan {
   bool Straight = false;  // the striker drives the pot ball itself, and nothing goes off a cushion
 };
 
-// Plans the hint for `side` on `scratch`, a copy of what the planner reads from `game`, drawing
-// from `random` only. `game` is not touched.
-THintPlan PlanHint(const GameState& game, Team side, platform::Random& random, GameState& scratch);
+// Where the hint's plan runs: copies of the table and of the planner's memory (the chain the last
+// plan left behind counts in the next plan's drag).
+struct THintScratch {
+  ::Table Table;
+  TPlannerMemory Memory;
+};
+// Made once per hint: it holds the planner's lists.
+std::unique_ptr<THintScratch> MakeHintScratch();
+
+// Plans the hint for `side` on `scratch`, drawing from `random` only; the game's table, memory and
+// settings are read, never changed. The planner's settings are taken with no aim error.
+THintPlan PlanHint(const Table& table, const TPlannerMemory& memory, const TPlannerSettings& settings,
+                   Team side, platform::Random& random, THintScratch& scratch);
 
 // The hint of the opening shot, where a ball of either side may be taken: a pot for either side,
-// a straight one before any other, HumanTeam's side first when both are alike.
-THintPlan PlanOpeningHint(const GameState& game, platform::Random& random, GameState& scratch);
-
-// A scratch state for the planner, made once per hint (it holds the planner's lists).
-std::unique_ptr<GameState> MakeHintScratch();
+// a straight one before any other, `first`'s side first when both are alike.
+THintPlan PlanOpeningHint(const Table& table, const TPlannerMemory& memory, const TPlannerSettings& settings,
+                          Team first, platform::Random& random, THintScratch& scratch);

@@ -33,15 +33,15 @@ constexpr int kNormal = 1, kHard = 2;
 std::unique_ptr<TestGame> PlayersTurn(uint32_t seed, bool opened) {
   auto s = MakeTable();
   InstallTestZone(*s, 0);
-  s->Difficulty = kNormal;
+  s->Settings.Difficulty = kNormal;
   s->Random.Seed(seed);
   s->Hint.Random.Seed(seed + 100);
   StartLevel(*s, 1);
   for (int tick = 0; s->Timer(GameTimer::Draw) && tick < 20000; ++tick) FireTimer(*s, GameTimer::Draw);
   if (opened) {
-    s->FirstShot = false;
-    s->HumanTeam = 1;
-    s->ComputerTeam = 0;
+    s->Match.FirstShot = false;
+    s->Match.HumanTeam = 1;
+    s->Match.ComputerTeam = 0;
   }
   return s;
 }
@@ -50,7 +50,7 @@ int HintPixels(const TestGame& s) {
   int n = 0;
   const platform::Picture& p = s.View.AreaImage;
   for (int y = 0; y < p.Height(); ++y)
-    for (int x = 0; x < p.Width(); ++x) n += p.Pixel(x, y) == HintColor(s.LineColor);
+    for (int x = 0; x < p.Width(); ++x) n += p.Pixel(x, y) == HintColor(s.Colors.LineColor);
   return n;
 }
 
@@ -67,21 +67,21 @@ TEST(Hint, leaves_the_games_generator_table_and_planners_memory_untouched) {
     for (uint32_t seed : {1u, 2u, 3u, 4u}) {
       auto s = PlayersTurn(seed, opened);
       // Earlier plans leave a chain behind, which the next plan's drag reads.
-      s->StepChain[1].Bank = true;
-      s->ChainDepth = 1;
+      s->Planner.StepChain[1].Bank = true;
+      s->Planner.ChainDepth = 1;
       const Table table = s->Table;
       const std::vector<int32_t> draws = NextDraws(s->Random);
       const auto memory = std::make_unique<GameState>();
-      std::memcpy(memory->StepChain, s->StepChain, sizeof s->StepChain);
+      std::memcpy(memory->Planner.StepChain, s->Planner.StepChain, sizeof s->Planner.StepChain);
       const platform::Picture before = s->View.AreaImage;
       ASSERT_TRUE(HintAvailable(*s));
       RouteMenuClick(*s, MHintClick);
       ASSERT_TRUE(s->Hint.Shown || s->Hint.NoPot);
       EXPECT_EQ(std::memcmp(&table, &s->Table, sizeof table), 0) << "the hint moved the table";
       EXPECT_EQ(NextDraws(s->Random), draws) << "the hint drew from the game's generator";
-      EXPECT_EQ(std::memcmp(memory->StepChain, s->StepChain, sizeof s->StepChain), 0);
-      EXPECT_EQ(s->ChainDepth, 1);
-      EXPECT_EQ(s->PotCount, 0);
+      EXPECT_EQ(std::memcmp(memory->Planner.StepChain, s->Planner.StepChain, sizeof s->Planner.StepChain), 0);
+      EXPECT_EQ(s->Planner.ChainDepth, 1);
+      EXPECT_EQ(s->Planner.PotCount, 0);
       if (!s->Hint.Shown) continue;
       EXPECT_GT(HintPixels(*s), 20) << "no mark or line in the hint's colour";
       EXPECT_FALSE(HintAvailable(*s)) << "asked again while shown";
@@ -98,16 +98,16 @@ TEST(Hint, shows_the_shot_the_search_would_choose_for_the_player_with_a_steady_h
   RouteMenuClick(*s, MHintClick);
   ASSERT_TRUE(s->Hint.Shown);
   const Ball& b = s->Table.Balls[s->Hint.Ball];
-  EXPECT_EQ(b.Team, s->HumanTeam) << "the hint takes a ball the player may not";
+  EXPECT_EQ(b.Team, s->Match.HumanTeam) << "the hint takes a ball the player may not";
   EXPECT_EQ(s->Hint.PressPoint.x, b.X);
   EXPECT_EQ(s->Hint.PressPoint.y, b.Y);
-  EXPECT_EQ(s->View.AreaImage.Pixel(int(b.X), int(b.Y)), HintColor(s->LineColor))
+  EXPECT_EQ(s->View.AreaImage.Pixel(int(b.X), int(b.Y)), HintColor(s->Colors.LineColor))
       << "no mark on the ball's centre";
   // The same search on a copy with the same generator: the shot, with no aim error on Normal.
   platform::Random r;
   r.Seed(105);
   const auto scratch = MakeHintScratch();
-  const THintPlan plan = PlanHint(*s, s->HumanTeam, r, *scratch);
+  const THintPlan plan = PlanHint(s->Table, s->Planner, s->PlannerSettings, s->Match.HumanTeam, r, *scratch);
   EXPECT_EQ(plan.Shot.Ball, s->Hint.Ball);
   EXPECT_EQ(plan.Shot.AimPoint.x, s->Hint.AimPoint.x);
   EXPECT_EQ(plan.Shot.AimPoint.y, s->Hint.AimPoint.y);
@@ -125,11 +125,11 @@ TEST(Hint, is_offered_on_the_players_turn_alone_on_easy_and_normal) {
   };
   const Case cases[] = {
       {"Normal", [](GameState&) {}, true},
-      {"Easy", [](GameState& s) { s.Difficulty = 0; }, true},
-      {"Hard", [](GameState& s) { s.Difficulty = kHard; }, false},
+      {"Easy", [](GameState& s) { s.Settings.Difficulty = 0; }, true},
+      {"Hard", [](GameState& s) { s.Settings.Difficulty = kHard; }, false},
       {"two players", [](GameState& s) { s.Players.TwoPlayers = true; }, false},
       {"the computer's turn", [](GameState& s) { s.Controls.AreaImageEnabled = false; }, false},
-      {"a ball chosen", [](GameState& s) { s.SelectedBall = 0; }, false},
+      {"a ball chosen", [](GameState& s) { s.Aim.SelectedBall = 0; }, false},
       {"the level-select screen", [](GameState& s) { s.Controls.MenuImageVisible = true; }, false},
       {"the result screen", [](GameState& s) { s.Controls.StatImageVisible = true; }, false},
   };
@@ -183,8 +183,8 @@ TEST(Hint, on_the_opening_shot_shows_a_straight_pot_of_either_side) {
   AddBall(*s, TestBall(300, 129, 0, 0, 0));
   AddBall(*s, TestBall(220, 129, 0, 0, 1));
   s->View.DrawBalls(t);
-  ASSERT_TRUE(s->FirstShot);
-  ASSERT_EQ(s->HumanTeam, 1) << "the opening plans HumanTeam's side first";
+  ASSERT_TRUE(s->Match.FirstShot);
+  ASSERT_EQ(s->Match.HumanTeam, 1) << "the opening plans HumanTeam's side first";
   MHintClick(*s);
   ASSERT_TRUE(s->Hint.Shown);
   EXPECT_EQ(s->Hint.Ball, 0) << "not team 0's straight pot";
@@ -196,7 +196,7 @@ TEST(Hint, survives_the_in_hole_pictures_going_and_then_goes_cleanly) {
   // A ball fell in the last shot: its in-hole picture still shows when the hint is drawn.
   TTickReport report;
   int victim = 0;
-  while (s->Table.Balls[victim].Team != s->ComputerTeam) ++victim;
+  while (s->Table.Balls[victim].Team != s->Match.ComputerTeam) ++victim;
   CaptureBall(s->Table, victim, 0, report);
   s->View.ShowCapture(report.Captures[0].Fallen, s->Table.Holes[report.Captures[0].Hole]);
   ListSelectableBalls(*s);

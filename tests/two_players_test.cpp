@@ -35,9 +35,9 @@ std::unique_ptr<TestGame> TwoPlayerGame(uint32_t seed) {
   auto s = MakeTable();
   InstallTestZone(*s, 0);
   s->Random.Seed(seed);
-  s->Difficulty = 1;
+  s->Settings.Difficulty = 1;
   for (int i = 0; i < kUnlockedLevel; ++i) EXPECT_TRUE(UnlockNextLevel(*s));
-  s->MaxLevel = s->CurLevel = kUnlockedLevel;
+  s->Settings.MaxLevel = s->Match.CurLevel = kUnlockedLevel;
   s->Controls.MenuImageVisible = true;
   MPlayersClick(*s);
   EXPECT_TRUE(s->Players.TwoPlayers);
@@ -54,11 +54,11 @@ void Settle(TestGame& s) {
 bool PersonShot(TestGame& s, GameState& scratch) {
   scratch = s;
   scratch.Window = &NullWindow;
-  const Team side = s.FirstShot ? s.HumanTeam : s.TeamToShoot;
-  scratch.ComputerTeam = side;
-  scratch.HumanTeam = 1 - side;
-  scratch.AimError = 0;
-  const TPlannedShot plan = PlanComputerShot(scratch);
+  const Team side = s.Match.FirstShot ? s.Match.HumanTeam : s.Match.TeamToShoot;
+  TPlannerSettings steady = scratch.PlannerSettings;
+  steady.AimError = 0;
+  const TPlannedShot plan =
+      PlanComputerShot(scratch.Table, 1 - side, side, scratch.Planner, steady, scratch.Hint.Random);
   if (plan.Ball == -1) return false;
   const Ball& b = scratch.Table.Balls[plan.Ball];
   RouteMouseMove(s, int(b.X), int(b.Y));
@@ -74,12 +74,12 @@ TEST(TwoPlayers, a_level_plays_to_its_result_with_no_plan_made_and_progress_unch
     auto s = TwoPlayerGame(seed);
     const TSettings stored_before = SettingsOf(*s);
     const auto scratch = std::make_unique<GameState>();
-    s->HoverLevel = 0;
+    s->LevelSelect.HoverLevel = 0;
     MenuImageMouseDown(*s, 0, 0);
     LevelPlay play;
     play.MaxShots = 300;
     play.UserShot = [&](int) {
-      ++turns[PlayerOf(*s, s->FirstShot ? s->HumanTeam : s->TeamToShoot) - 1];
+      ++turns[PlayerOf(*s, s->Match.FirstShot ? s->Match.HumanTeam : s->Match.TeamToShoot) - 1];
       return PersonShot(*s, *scratch);
     };
     play.ComputerShot = [&](int) { ADD_FAILURE() << "the computer took a shot"; };
@@ -87,28 +87,28 @@ TEST(TwoPlayers, a_level_plays_to_its_result_with_no_plan_made_and_progress_unch
     // No plan was made on the game: the analysis timer never ran and the planner's memory is as the
     // game began.
     EXPECT_EQ(s->View.TimerStarts[int(GameTimer::Analyz)], 0);
-    EXPECT_EQ(s->ChainDepth, 0);
-    EXPECT_EQ(s->PotCount, 0);
+    EXPECT_EQ(s->Planner.ChainDepth, 0);
+    EXPECT_EQ(s->Planner.PotCount, 0);
     const ShotStep blank;
-    EXPECT_EQ(std::memcmp(&s->StepChain[0], &blank, sizeof blank), 0);
+    EXPECT_EQ(std::memcmp(&s->Planner.StepChain[0], &blank, sizeof blank), 0);
     // The result names the winner; nothing stored changes and the same level comes again.
     const int outcome = s->View.Outcome;
-    const bool draw = s->BallsLeft[0] == 0 && s->BallsLeft[1] == 0;
+    const bool draw = s->Match.BallsLeft[0] == 0 && s->Match.BallsLeft[1] == 0;
     if (draw) {
       EXPECT_EQ(outcome, kDraw);
       EXPECT_EQ(s->View.Played.back(), "SND_DRAW");
-      EXPECT_TRUE(s->DuelNext);
+      EXPECT_TRUE(s->Match.DuelNext);
     } else {
-      EXPECT_EQ(outcome, s->BallsLeft[s->HumanTeam] > 0 ? kPlayer1Won : kPlayer2Won);
+      EXPECT_EQ(outcome, s->Match.BallsLeft[s->Match.HumanTeam] > 0 ? kPlayer1Won : kPlayer2Won);
       EXPECT_EQ(s->View.Played.back(), "SND_WON");
     }
     const TSettings stored_after = SettingsOf(*s);
     EXPECT_EQ(std::memcmp(stored_before.Progress, stored_after.Progress, sizeof stored_before.Progress), 0);
-    EXPECT_EQ(s->MaxLevel, kUnlockedLevel);
-    EXPECT_EQ(s->CurLevel, 0);
+    EXPECT_EQ(s->Settings.MaxLevel, kUnlockedLevel);
+    EXPECT_EQ(s->Match.CurLevel, 0);
     EXPECT_TRUE(s->Controls.StatImageEnabled);
     StatImageMouseDown(*s);
-    EXPECT_EQ(s->CurLevel, 0) << "the click plays the same level again";
+    EXPECT_EQ(s->Match.CurLevel, 0) << "the click plays the same level again";
     EXPECT_EQ(s->Table.BallCount, draw ? 4 : 12);
   }
   EXPECT_GT(turns[0], 0);
@@ -117,7 +117,7 @@ TEST(TwoPlayers, a_level_plays_to_its_result_with_no_plan_made_and_progress_unch
 
 TEST(TwoPlayers, the_second_person_takes_the_computers_side_and_only_its_balls) {
   auto s = TwoPlayerGame(9);
-  s->HoverLevel = 0;
+  s->LevelSelect.HoverLevel = 0;
   MenuImageMouseDown(*s, 0, 0);
   Settle(*s);
   ASSERT_TRUE(s->Controls.AreaImageEnabled);
@@ -125,32 +125,32 @@ TEST(TwoPlayers, the_second_person_takes_the_computers_side_and_only_its_balls) 
   EXPECT_TRUE(IsPerson(*s, 1));
   // The opening shot is Player 1's, with a ball of either colour.
   EXPECT_STREQ(StatusOf(*s).Text, "Player 1: take a ball of either colour; it becomes your side");
-  EXPECT_EQ(s->SelectableBalls.Count, s->Table.BallCount);
+  EXPECT_EQ(s->Aim.SelectableBalls.Count, s->Table.BallCount);
   // Player 1 takes a team-0 ball: team 0 is Player 1's, team 1 Player 2's.
   int ball = 0;
   while (s->Table.Balls[ball].Team != 0) ++ball;
-  s->FirstShot = false;
-  s->HumanTeam = 0;
-  s->ComputerTeam = 1;
-  s->TeamToShoot = 1;
+  s->Match.FirstShot = false;
+  s->Match.HumanTeam = 0;
+  s->Match.ComputerTeam = 1;
+  s->Match.TeamToShoot = 1;
   NextTurn(*s);
   EXPECT_TRUE(s->Controls.AreaImageEnabled) << "the turn waits for Player 2";
   EXPECT_FALSE(s->Timer(GameTimer::Analyz));
-  EXPECT_EQ(PlayerOf(*s, s->TeamToShoot), 2);
+  EXPECT_EQ(PlayerOf(*s, s->Match.TeamToShoot), 2);
   const TStatus status = StatusOf(*s);
   EXPECT_STREQ(status.Text, "Player 2");
   ASSERT_TRUE(status.ShowSides);
   EXPECT_EQ(status.Sides[0], 0) << "Player 1's side comes first";
   EXPECT_EQ(status.Sides[1], 1);
-  for (int i = 0; i < s->SelectableBalls.Count; ++i) {
-    const IntRect& r = s->SelectableBalls.Rects[i];
+  for (int i = 0; i < s->Aim.SelectableBalls.Count; ++i) {
+    const IntRect& r = s->Aim.SelectableBalls.Rects[i];
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     EXPECT_TRUE(PickBall(*s, cx, cy));
-    EXPECT_EQ(s->Table.Balls[s->SelectedBall].Team, 1);
+    EXPECT_EQ(s->Table.Balls[s->Aim.SelectedBall].Team, 1);
   }
   const Ball& own = s->Table.Balls[ball];
   EXPECT_FALSE(PickBall(*s, int(own.X), int(own.Y))) << "Player 2 took Player 1's ball";
-  s->TeamToShoot = 0;
+  s->Match.TeamToShoot = 0;
   EXPECT_STREQ(StatusOf(*s).Text, "Player 1");
 }
 
@@ -173,8 +173,8 @@ TEST(TwoPlayers, the_choice_changes_on_the_level_select_screen_only_and_gives_up
 TEST(TwoPlayers, one_player_keeps_the_computers_side_and_the_users_progress) {
   auto s = MakeTable();
   InstallTestZone(*s, 0);
-  s->HumanTeam = 1;
-  s->ComputerTeam = 0;
+  s->Match.HumanTeam = 1;
+  s->Match.ComputerTeam = 0;
   EXPECT_TRUE(IsPerson(*s, 1));
   EXPECT_FALSE(IsPerson(*s, 0));
   EXPECT_EQ(PlayerOf(*s, 1), 1);

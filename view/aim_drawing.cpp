@@ -38,7 +38,7 @@ bool OnPicture(const platform::Picture& p, int32_t x, int32_t y) {
 
 float AimSteps(float drag) { return drag / kAimStep; }
 
-void DrawDottedLine(platform::Picture& pic, const TWalls& w, FloatPoint press, FloatPoint aim,
+void DrawDottedLine(platform::Picture& pic, const FloatRect& w, FloatPoint press, FloatPoint aim,
                     platform::Color color, TAimLineSave& save) {
   // Every caller has erased the previous line already, or there was none.
   save.Count = 0;
@@ -93,8 +93,8 @@ void EraseDottedLine(platform::Picture& pic, TAimLineSave& save) {
 }
 
 void TView::DrawAimLine(const GameState& state) {
-  DrawDottedLine(AreaImage, state.Table.Walls, state.PressPoint, state.AimPoint, state.LineColor,
-                 AimLineSave);
+  DrawDottedLine(AreaImage, state.Table.Walls, state.Aim.PressPoint, state.Aim.AimPoint,
+                 state.Colors.LineColor, AimLineSave);
 }
 
 void TView::EraseAimLine() { EraseDottedLine(AreaImage, AimLineSave); }
@@ -111,14 +111,14 @@ IntRect MarkBox(const Ball& b) {
 }  // namespace
 
 void TView::DrawSelectionMark(const GameState& state) {
-  const IntRect r = MarkBox(state.Table.Balls[state.SelectedBall]);
-  AreaImage.Ellipse(r.left, r.top, r.right, r.bottom, state.LineColor);
+  const IntRect r = MarkBox(state.Table.Balls[state.Aim.SelectedBall]);
+  AreaImage.Ellipse(r.left, r.top, r.right, r.bottom, state.Colors.LineColor);
 }
 
 // Copies the mark's box back from the clean background and draws the ball again over the hole this
 // leaves.
 void TView::EraseSelectionMark(const GameState& state) {
-  const Ball& b = state.Table.Balls[state.SelectedBall];
+  const Ball& b = state.Table.Balls[state.Aim.SelectedBall];
   const IntRect r = MarkBox(b);  // from the ball's current centre
   AreaImage.CopyRect(BackImage, r.left, r.top, r.right, r.bottom);
   DrawBall(b);
@@ -146,7 +146,7 @@ void TView::DrawHint(const GameState& state) {
   for (int y = m.top; y < m.bottom; ++y)
     for (int x = m.left; x < m.right; ++x)
       save.MarkPixels[(y - m.top) * kMarkSaveSide + (x - m.left)] = AreaImage.Pixel(x, y);
-  const platform::Color color = HintColor(state.LineColor);
+  const platform::Color color = HintColor(state.Colors.LineColor);
   AreaImage.Ellipse(m.left, m.top, m.right, m.bottom, color);
   DrawDottedLine(AreaImage, state.Table.Walls, hint.PressPoint, hint.AimPoint, color, save.Line);
 }

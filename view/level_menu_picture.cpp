@@ -12,9 +12,9 @@ constexpr IntRect kOverlay = {602, 160, 739, 250};
 
 void TView::RedrawLevelMenu(const GameState& state) {
   MenuImage.Assign(Stored.MenuJpgImage);
-  if (state.Difficulty == 0) Stored.TempImage.Assign(Stored.EasyImage);
-  if (state.Difficulty == 2) Stored.TempImage.Assign(Stored.HardImage);
-  if (state.Difficulty != 1) {
+  if (state.Settings.Difficulty == 0) Stored.TempImage.Assign(Stored.EasyImage);
+  if (state.Settings.Difficulty == 2) Stored.TempImage.Assign(Stored.HardImage);
+  if (state.Settings.Difficulty != 1) {
     // The overlay sits at (602, 160) on the menu picture but is copied from the scratch picture's
     // own corner.
     const platform::Picture& t = Stored.TempImage;
@@ -27,13 +27,13 @@ void TView::RedrawLevelMenu(const GameState& state) {
   }
   ProcessPendingEvents();
   for (int i = 0; i < kLevelCount; ++i) {
-    MenuBtnImages.Draw(MenuImage, i > state.MaxLevel ? kLockedButton : kUnlockedButton,
-                       state.LevelButtons[i].x, state.LevelButtons[i].y);
+    MenuBtnImages.Draw(MenuImage, i > state.Settings.MaxLevel ? kLockedButton : kUnlockedButton,
+                       state.LevelSelect.LevelButtons[i].x, state.LevelSelect.LevelButtons[i].y);
   }
 }
 
 void TView::BlinkLevelButton(const GameState& state) {
-  const HPos& b = state.LevelButtons[state.CurLevel];
+  const HPos& b = state.LevelSelect.LevelButtons[state.Match.CurLevel];
   MenuBtnImages.Draw(MenuImage, BlinkPhase, b.x, b.y);
   BlinkPhase = BlinkPhase == 0 ? kHighlightedButton : kUnlockedButton;
 }

@@ -93,7 +93,7 @@ class TView : public TWindow {
   void EraseAimLine() override;
   void DrawHint(const GameState& state) override;
   void EraseHint() override;
-  void DrawResult(const GameState& state, int outcome) override;
+  void DrawResult(const GameState& state, Outcome outcome) override;
   void BlinkLevelButton(const GameState& state) override;
 
   void EraseBall(const Ball& ball);
@@ -102,7 +102,7 @@ class TView : public TWindow {
 
 // The aim line's dots for a drag from `aim` to `press` in `color` on `pic`, each pixel's colour saved
 // first in `save`, and their erasure in reverse order.
-void DrawDottedLine(platform::Picture& pic, const TWalls& walls, FloatPoint press, FloatPoint aim,
+void DrawDottedLine(platform::Picture& pic, const FloatRect& walls, FloatPoint press, FloatPoint aim,
                     platform::Color color, TAimLineSave& save);
 void EraseDottedLine(platform::Picture& pic, TAimLineSave& save);
 

@@ -20,7 +20,7 @@ namespace {
 class SceneWindow : public TView {
  public:
   bool PlayWave(const char*) override { return true; }
-  bool SetMusic(bool) override { return true; }
+  bool SetMusic(MusicChange) override { return true; }
   void PlayContactSound(const char*, float) override {}
   void StartTimer(GameTimer t) override { on_[int(t)] = true; }
   void StopTimer(GameTimer t) override { on_[int(t)] = false; }
@@ -89,7 +89,7 @@ HintScene MakeHintScene(const gen::ZonePictures& zone0) {
   MakeBuiltinZone(state->Zones[0]);
   NotePictures(state->Zones[0], pictures);
   InitGame(*state);
-  state->Difficulty = kNormal;
+  state->Settings.Difficulty = kNormal;
   state->Random.Seed(kHintGameSeed);
   state->Hint.Random.Seed(kHintSeed);
   StartLevel(*state, kHintLevel);
@@ -101,7 +101,8 @@ HintScene MakeHintScene(const gen::ZonePictures& zone0) {
   const auto scratch = MakeHintScratch();
   platform::Random planned;
   planned.Seed(kHintSeed);
-  const THintPlan plan = PlanOpeningHint(*state, planned, *scratch);
+  const THintPlan plan = PlanOpeningHint(state->Table, state->Planner, state->PlannerSettings,
+                                         state->Match.HumanTeam, planned, *scratch);
   MHintClick(*state);
   if (!state->Hint.Shown) throw std::runtime_error("manual: the search finds no pot on the hint's table");
   if (state->Hint.Ball != plan.Shot.Ball) throw std::runtime_error("manual: the hint is not the one planned");

@@ -34,7 +34,7 @@ QByteArray Phase(const GameState& s, const TWindow& w) {
   if (s.Controls.MenuImageVisible) return "menu";
   if (s.Controls.StatImageVisible) return "result";
   if (w.TimerEnabled(GameTimer::Analyz)) return "computer-wait";
-  if (w.TimerEnabled(GameTimer::Draw)) return s.SettlePhase ? "settling" : "rolling";
+  if (w.TimerEnabled(GameTimer::Draw)) return s.Match.SettlePhase ? "settling" : "rolling";
   if (s.Controls.AreaImageEnabled) return "user";
   return "other";
 }
@@ -44,13 +44,13 @@ QByteArray Phase(const GameState& s, const TWindow& w) {
 // game to its end with the mouse.
 QByteArray PlanLine(const GameState& s) {
   if (!s.Controls.AreaImageEnabled || s.Controls.MenuImageVisible || s.Controls.StatImageVisible) return "";
-  auto copy = std::make_unique<GameState>(s);
-  copy->Window = &NullWindow;
-  const Team side = s.FirstShot ? s.HumanTeam : s.TeamToShoot;
-  copy->ComputerTeam = side;
-  copy->HumanTeam = 1 - side;
-  copy->AimError = 0;
-  const TPlannedShot plan = PlanComputerShot(*copy);
+  auto table = std::make_unique<Table>(s.Table);
+  auto memory = std::make_unique<TPlannerMemory>(s.Planner);
+  platform::Random random;
+  const Team side = s.Match.FirstShot ? s.Match.HumanTeam : s.Match.TeamToShoot;
+  TPlannerSettings steady = s.PlannerSettings;
+  steady.AimError = 0;
+  const TPlannedShot plan = PlanComputerShot(*table, 1 - side, side, *memory, steady, random);
   if (plan.Ball == -1) return "";
   return "plan " + QByteArray::number(int(plan.PressPoint.x)) + " " +
          QByteArray::number(int(plan.PressPoint.y)) + " " + QByteArray::number(int(plan.AimPoint.x)) + " " +
@@ -64,15 +64,16 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   QByteArray text;
   text += "phase " + Phase(s, w) + "\n";
   text += "turn " + QByteArray::number(s.Controls.AreaImageEnabled ? 1 : 0) + "\n";
-  text += "first " + QByteArray::number(s.FirstShot ? 1 : 0) + "\n";
-  text += "human " + QByteArray::number(s.HumanTeam) + "\n";
+  text += "first " + QByteArray::number(s.Match.FirstShot ? 1 : 0) + "\n";
+  text += "human " + QByteArray::number(s.Match.HumanTeam) + "\n";
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
   text += "menu " + QByteArray::number(s.Controls.MenuImageVisible ? 1 : 0) + "\n";
-  text += "selected " + QByteArray::number(s.SelectedBall) + "\n";
-  text += "toshoot " + QByteArray::number(s.TeamToShoot) + "\n";
+  text += "selected " + QByteArray::number(s.Aim.SelectedBall) + "\n";
+  text += "toshoot " + QByteArray::number(s.Match.TeamToShoot) + "\n";
   text += "two " + QByteArray::number(s.Players.TwoPlayers ? 1 : 0) + "\n";
   text += "hint " + QByteArray::number(s.Hint.Shown ? 1 : 0) + "\n";
-  text += "level " + QByteArray::number(s.CurLevel) + " max " + QByteArray::number(s.MaxLevel) + "\n";
+  text += "level " + QByteArray::number(s.Match.CurLevel) + " max " +
+          QByteArray::number(s.Settings.MaxLevel) + "\n";
   // Menu bar items' centres in the window, for a script that clicks them.
   for (const auto& [name, action] :
        {std::pair{"hint-item", form.MHint}, {"options-item", form.MOptions->menuAction()}}) {
@@ -154,11 +155,11 @@ int main(int argc, char** argv) {
       const QString status = form.TurnStatus()->Text();
       const QRect view(form.AreaView()->mapTo(&form, QPoint(0, 0)), form.AreaView()->size());
       const QByteArray now = Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
-                             QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot) +
+                             QByteArray::number(s.Table.BallCount) + QByteArray::number(s.Match.FirstShot) +
                              QByteArray::number(s.Controls.MenuImageVisible) +
-                             QByteArray::number(s.SelectedBall) + status.toUtf8() +
-                             QByteArray::number(s.TeamToShoot) + QByteArray::number(s.Hint.Shown) +
-                             QByteArray::number(s.Players.TwoPlayers) + QByteArray::number(s.CurLevel) +
+                             QByteArray::number(s.Aim.SelectedBall) + status.toUtf8() +
+                             QByteArray::number(s.Match.TeamToShoot) + QByteArray::number(s.Hint.Shown) +
+                             QByteArray::number(s.Players.TwoPlayers) + QByteArray::number(s.Match.CurLevel) +
                              QByteArray::number(view.width()) + QByteArray::number(view.height());
       if (!report.isEmpty() && now != last)
         WriteReport(s, form.Window(), status, view, *form.menuBar(), form, report);
@@ -172,10 +173,10 @@ int main(int argc, char** argv) {
     // A level started at once, unlocked first when needed.
     if (const QByteArray level = qgetenv("TARNWICK_TEST_LEVEL"); !level.isEmpty()) {
       const int n = level.toInt();
-      while (s.MaxLevel < n && UnlockNextLevel(s)) {
+      while (s.Settings.MaxLevel < n && UnlockNextLevel(s)) {
       }
       RedrawLevelMenu(s);
-      s.HoverLevel = n;
+      s.LevelSelect.HoverLevel = n;
       MenuImageMouseDown(s, 0, 0);
       form.Sync();
     }
