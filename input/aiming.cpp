@@ -3,17 +3,13 @@
 // or cancels, a right press cancels.
 #include "input/aiming.h"
 
+#include "input/key_aim.h"
+
 namespace {
 
 // A ball's hover area is the circle of radius 20 around the integer centre of its square,
 // whatever the ball's own radius.
 constexpr int32_t kHoverRadius2 = 20 * 20;
-
-void CancelAim(GameState& state) {
-  state.Window->EraseAimLine();
-  state.Window->EraseSelectionMark(state);
-  state.SelectedBall = -1;
-}
 
 bool OverSelectableBall(const GameState& state, int x, int y) {
   const TSelectableBalls& list = state.SelectableBalls;
@@ -34,6 +30,8 @@ bool OverSelectableBall(const GameState& state, int x, int y) {
 void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
   switch (button) {
     case MouseButton::Left:
+      // The mouse takes over from a ball aimed by keys or a controller.
+      if (KeyAiming(state)) CancelAim(state);
       if (PickBall(state, x, y)) {
         const Ball& b = state.Table.Balls[state.SelectedBall];
         state.PressPoint = {b.X, b.Y};
@@ -51,7 +49,8 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
 }
 
 void AreaImageMouseMove(GameState& state, int x, int y) {
-  if (state.SelectedBall != -1) {
+  // A ball aimed by keys or a controller stays aimed while the mouse merely passes.
+  if (state.SelectedBall != -1 && !KeyAiming(state)) {
     // Only the line follows the mouse; the mark stays, and nothing else is redrawn.
     state.Window->EraseAimLine();
     state.AimPoint = {float(x), float(y)};
@@ -62,16 +61,9 @@ void AreaImageMouseMove(GameState& state, int x, int y) {
 }
 
 void AreaImageMouseUp(GameState& state, MouseButton /*button: any release ends the aim*/) {
-  if (state.SelectedBall == -1) return;
+  if (state.SelectedBall == -1 || KeyAiming(state)) return;
   if (DragIsShot(state)) {
-    if (state.FirstShot) {
-      // The opening shot decides which side the user plays for the rest of the level.
-      state.FirstShot = false;
-      state.HumanTeam = state.Table.Balls[state.SelectedBall].Team;
-      state.ComputerTeam = state.HumanTeam == 0 ? 1 : 0;
-      state.TeamToShoot = state.HumanTeam;
-    }
-    Shoot(state);
+    ReleaseShot(state);
   } else {
     CancelAim(state);  // released on or near the ball
   }

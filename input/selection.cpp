@@ -2,11 +2,7 @@
 #include "input/aiming.h"
 #include "table/table_objects.h"
 
-namespace {
-
 bool MayTake(const GameState& state, const Ball& b) { return state.FirstShot || b.Team == state.HumanTeam; }
-
-}  // namespace
 
 bool PickBall(GameState& state, int32_t x, int32_t y) {
   state.SelectedBall = -1;
@@ -24,6 +20,7 @@ bool PickBall(GameState& state, int32_t x, int32_t y) {
 void ListSelectableBalls(GameState& state) {
   TSelectableBalls& list = state.SelectableBalls;
   list.Count = 0;
+  state.KeyAim.Fresh = true;
   const Table& t = state.Table;
   for (int32_t i = 0; i < t.BallCount; ++i) {
     if (MayTake(state, t.Balls[i])) list.Rects[list.Count++] = BallRect(t.Balls[i]);

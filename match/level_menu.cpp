@@ -1,12 +1,15 @@
 #include "match/level_menu.h"
 
+#include <algorithm>
+
 #include "match/progress.h"
 #include "match/turn_flow.h"
 #include "state/sounds.h"
 
 namespace {
 
-constexpr int kButtonPitch = 29;  // from one level button to the next in a zone's group
+constexpr int kButtonPitch = 29;                // from one level button to the next in a zone's group
+constexpr int kLevelsPerRow = kLevelCount / 2;  // zones 0 to 2 along the top, 3 to 5 along the bottom
 
 // The clickable square inside the difficulty badge, bounds inclusive.
 bool InDifficultyArea(int x, int y) { return x >= 613 && x <= 681 && y >= 172 && y <= 240; }
@@ -24,6 +27,7 @@ void ComputeLevelButtons(GameState& state) {
 
 void RedrawLevelMenu(GameState& state) {
   ComputeLevelButtons(state);
+  state.LevelFocus.Level = state.CurLevel;
   // The redraw lets the window paint in its middle; whoever redraws goes on after it.
   const TInputRefusal refusal(state);
   state.Window->RedrawLevelMenu(state);
@@ -85,18 +89,50 @@ void MenuImageMouseDown(GameState& state, int x, int y) {
     if (InDifficultyArea(x, y)) ShowLevelMenu(state);
     return;
   }
-  if (state.HoverLevel <= state.MaxLevel) {
-    state.DuelNext = false;
-    SetMusic(state, true);
-    try {
-      StartLevel(state, state.HoverLevel);
-    } catch (...) {
-      // The level's zone was refused: the level-select screen stays, and its music plays on under
-      // the message that says why.
-      SetMusic(state, false);
-      throw;
-    }
+  if (state.HoverLevel <= state.MaxLevel) PlayLevel(state, state.HoverLevel);
+}
+
+void PlayLevel(GameState& state, int level) {
+  state.DuelNext = false;
+  SetMusic(state, true);
+  try {
+    StartLevel(state, level);
+  } catch (...) {
+    // The level's zone was refused: the level-select screen stays, and its music plays on under
+    // the message that says why.
+    SetMusic(state, false);
+    throw;
   }
+}
+
+void MoveLevelFocus(GameState& state, FocusMove move) {
+  TLevelFocus& f = state.LevelFocus;
+  const int at = std::clamp(int(f.Level), 0, int(state.MaxLevel));
+  int to = at;
+  switch (move) {
+    case FocusMove::Left:
+      to = at - 1;
+      break;
+    case FocusMove::Right:
+      to = at + 1;
+      break;
+    case FocusMove::Up:
+      to = at - kLevelsPerRow;
+      break;
+    case FocusMove::Down:
+      // Down to the nearest unlocked button of the row below, when it has one.
+      to = at < kLevelsPerRow && state.MaxLevel >= kLevelsPerRow
+               ? std::min(at + kLevelsPerRow, int(state.MaxLevel))
+               : -1;
+      break;
+  }
+  if (to >= 0 && to <= state.MaxLevel) f.Level = to;
+  f.Shown = true;
+  state.Window->ShowLevelFocus(state);
+}
+
+void StartFocusedLevel(GameState& state) {
+  PlayLevel(state, std::clamp(int(state.LevelFocus.Level), 0, int(state.MaxLevel)));
 }
 
 void MMenuClick(GameState& state) {

@@ -52,6 +52,23 @@ struct TSelectableBalls {
   int32_t Count = 0;
 };
 
+// The aim that keys or a controller hold: the way the ball would go and how far it is pulled back,
+// kept while the player steps from ball to ball. They turn it into PressPoint and AimPoint exactly
+// as a drag would leave them.
+struct TKeyAim {
+  bool Active = false;  // the ball shown is aimed by keys or a controller, not by a held mouse button
+  bool Fresh = true;    // nothing aimed by keys yet this turn: the first ball taken aims at the centre
+  FloatPoint Dir;       // unit vector
+  float Pull = 0;       // pixels from the ball's centre to AimPoint
+};
+
+// The level-select screen's focus, moved over the unlocked level buttons by the arrow keys and a
+// controller's D-pad. It shows once a key or the D-pad has moved it.
+struct TLevelFocus {
+  bool Shown = false;
+  int32_t Level = 0;
+};
+
 struct GameState {
   // The window behind the game; the null window until a window installs itself. A copy of the
   // state shares its window.
@@ -96,6 +113,8 @@ struct GameState {
   HPos WallPoints[kWallPointCapacity];
   int32_t WallPointCount = 0;
   TSelectableBalls SelectableBalls;
+  TKeyAim KeyAim;
+  TLevelFocus LevelFocus;
   TContactSoundMemory ContactSounds;
   // A change (a level's start, the level-select redraw) is letting the window handle waiting events:
   // input that arrives now is refused, since the change goes on afterwards over what it would do.

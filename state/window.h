@@ -60,6 +60,8 @@ class TWindow {
   virtual void DrawResult(const GameState& state, int outcome) = 0;
   // The current level's button on the level-select picture shows its other picture.
   virtual void BlinkLevelButton(const GameState& state) = 0;
+  // The level-select focus moved, came or went: it is drawn around its button, and only there.
+  virtual void ShowLevelFocus(const GameState& state) = 0;
 };
 
 // A window with nothing behind it: sounds "play", no timer runs, pictures are not drawn.
@@ -85,6 +87,7 @@ class TNullWindow : public TWindow {
   void EraseAimLine() override {}
   void DrawResult(const GameState&, int) override {}
   void BlinkLevelButton(const GameState&) override {}
+  void ShowLevelFocus(const GameState&) override {}
 };
 
 // Holds nothing, so one serves every game state that has no window of its own.

@@ -47,6 +47,8 @@ void LoadBuiltinPictures(TView& view, GameState& state) {
   Load(p.OnBtnImage, n::kOnButton);
   Load(p.OffBtnImage, n::kOffButton);
   Load(p.SelectBtnImage, n::kSelectButton);
+  Load(p.FocusImage, n::kFocus);
+  Load(p.FocusMaskImage, n::kFocusMask);
   Load(p.MenuJpgImage, n::kMenu);
   Load(p.LostImage, n::kLost);
   Load(p.WonImage, n::kWon);
@@ -59,6 +61,8 @@ void LoadBuiltinPictures(TView& view, GameState& state) {
   view.MenuBtnImages.Add(p.OnBtnImage);
   view.MenuBtnImages.Add(p.OffBtnImage);
   view.MenuBtnImages.Add(p.SelectBtnImage);
+  view.FocusImages.Clear();
+  view.FocusImages.Add(p.FocusImage, &p.FocusMaskImage);
 
   ZonePictures& z = view.Zones[0];
   z.Background = CopyOf(p.Level10Image);
