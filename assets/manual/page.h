@@ -14,10 +14,15 @@ struct Section {
 
 // The sections in reading order.
 inline constexpr Section kSections[] = {
-    {"game", "The game"},           {"aiming", "Aiming and shooting"},
-    {"turns", "Turns and scoring"}, {"results", "The result screen"},
-    {"zones", "The six zones"},     {"levels", "Choosing a level"},
-    {"difficulty", "Difficulty"},   {"menus", "Menus and keys"},
+    {"game", "The game"},
+    {"aiming", "Aiming and shooting"},
+    {"turns", "Turns and scoring"},
+    {"results", "The result screen"},
+    {"zones", "The six zones"},
+    {"levels", "Choosing a level"},
+    {"difficulty", "Difficulty"},
+    {"menus", "Menus and keys"},
+    {"keys", "Playing with the keyboard or a controller"},
     {"progress", "Your progress"},
 };
 
