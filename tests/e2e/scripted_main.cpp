@@ -47,9 +47,26 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
   text += "menu " + QByteArray::number(s.Controls.MenuImageVisible ? 1 : 0) + "\n";
   text += "selected " + QByteArray::number(s.SelectedBall) + "\n";
+  // The aim that the keys hold (its direction and pull) and the points it makes.
+  text += "keyaim " + QByteArray::number(s.KeyAim.Active ? 1 : 0) + " " +
+          QByteArray::number(s.KeyAim.Dir.x, 'g', 9) + " " + QByteArray::number(s.KeyAim.Dir.y, 'g', 9) +
+          " " + QByteArray::number(s.KeyAim.Pull, 'g', 9) + "\n";
+  text += "aim " + QByteArray::number(s.PressPoint.x, 'g', 9) + " " +
+          QByteArray::number(s.PressPoint.y, 'g', 9) + " " + QByteArray::number(s.AimPoint.x, 'g', 9) + " " +
+          QByteArray::number(s.AimPoint.y, 'g', 9) + "\n";
+  text += "left " + QByteArray::number(s.BallsLeft[s.HumanTeam]) + " " +
+          QByteArray::number(s.BallsLeft[s.ComputerTeam]) + "\n";
+  text += "level " + QByteArray::number(s.CurLevel) + " " + QByteArray::number(s.Difficulty) + " " +
+          QByteArray::number(s.LevelFocus.Shown ? 1 : 0) + " " + QByteArray::number(s.LevelFocus.Level) +
+          "\n";
   text += "status " + status.toUtf8() + "\n";
   text += "view " + QByteArray::number(view.x()) + " " + QByteArray::number(view.y()) + " " +
           QByteArray::number(view.width()) + " " + QByteArray::number(view.height()) + "\n";
+  for (int i = 0; i < s.Table.HoleCount; ++i) {
+    const RoundObject& h = s.Table.Holes[i];
+    text += "hole " + QByteArray::number(int(h.X)) + " " + QByteArray::number(int(h.Y)) + " " +
+            QByteArray::number(int(h.Radius)) + "\n";
+  }
   text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
   for (int i = 0; i < s.Table.BallCount; ++i) {
     const Ball& b = s.Table.Balls[i];
@@ -115,7 +132,10 @@ int main(int argc, char** argv) {
                              QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot) +
                              QByteArray::number(s.Controls.MenuImageVisible) +
                              QByteArray::number(s.SelectedBall) + status.toUtf8() +
-                             QByteArray::number(view.width()) + QByteArray::number(view.height());
+                             QByteArray::number(s.AimPoint.x) + QByteArray::number(s.AimPoint.y) +
+                             QByteArray::number(s.Difficulty) + QByteArray::number(s.LevelFocus.Level) +
+                             QByteArray::number(s.LevelFocus.Shown) + QByteArray::number(view.width()) +
+                             QByteArray::number(view.height());
       if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), status, view, report);
       last = now;
     });
