@@ -74,7 +74,8 @@ ring=$(differing_in 33x4+$((ox + 171))+$((oy + top + 21)) "$out/menu_easy.png" "
 button=$(differing_in 25x25+$((ox + 175))+$((oy + top + 25)) "$out/menu_easy.png" "$out/menu_focus.png")
 [ "${ring%% *}" -gt 50 ] && pass "the focus ring is drawn ($ring pixels above the button)" || fail "no ring ($ring)"
 # Its light is aqua, unlike the gold of the blinking current level.
-read -r r g b < <(pixel "$out/menu_focus.png" $((ox + 173)) $((oy + top + 37)) | tr -c '0-9\n' ' ')
+rgb=$(pixel "$out/menu_focus.png" $((ox + 173)) $((oy + top + 37)) | tr -c '0-9' ' ')
+read -r r g b <<<"$rgb"
 [ "$g" -gt 200 ] && [ "$b" -gt 200 ] && [ "$r" -lt "$b" ] && pass "the ring is aqua (rgb $r $g $b)" ||
   fail "the ring's colour is rgb $r $g $b"
 [ "${button%% *}" -lt 700 ] && pass "the button inside the ring is the button ($button pixels of blink)" ||
