@@ -491,6 +491,47 @@ TEST_F(Level, escape_held_down_acts_once_however_long_it_is_held) {
   EXPECT_FALSE(s.Controls.MenuImageVisible) << "the press after it does";
 }
 
+TEST_F(Level, on_a_scaled_table_the_hand_shows_over_a_ball_and_a_drag_aims_from_the_table_pixels) {
+  GameState& s = form_->State();
+  RunUntilRest();
+  TTableView* view = form_->AreaView();
+  const Ball ball = s.Table.Balls[0];
+  for (const QSize size : {QSize(1185, 780), QSize(1700, 1100), QSize(1580, 1040)}) {
+    view->resize(size);
+    const TTableFit fit = view->Fit();
+    const std::string at = std::to_string(size.width()) + " x " + std::to_string(size.height());
+    // The client position at the middle of table pixel (x, y).
+    const auto client = [&](double x, double y) {
+      return QPointF(fit.Left + (x + 0.5) * fit.Scale, fit.Top + (y + 0.5) * fit.Scale);
+    };
+    const auto move_to = [&](QPointF p, Qt::MouseButtons held) {
+      QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, held, Qt::NoModifier);
+      QApplication::sendEvent(view, &move);
+    };
+    move_to(client(int(ball.X), int(ball.Y)), Qt::NoButton);
+    EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor) << at;
+    move_to(client(int(ball.X) + 30, int(ball.Y)), Qt::NoButton);
+    EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor) << at;
+
+    // Pressed on the ball and pulled 80 table pixels away: the aim follows the table pixels.
+    const QPointF press = client(int(ball.X), int(ball.Y));
+    QMouseEvent down(QEvent::MouseButtonPress, press, view->mapToGlobal(press), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &down);
+    ASSERT_EQ(s.SelectedBall, 0) << at;
+    EXPECT_EQ(s.AimPoint.x, float(int(ball.X))) << at;
+    const int pull = ball.X < 400 ? 80 : -80;
+    move_to(client(int(ball.X) + pull, int(ball.Y)), Qt::LeftButton);
+    EXPECT_EQ(s.AimPoint.x, float(int(ball.X) + pull)) << at;
+    EXPECT_EQ(s.AimPoint.y, float(int(ball.Y))) << at;
+    // Called off with the right button, so that the next size starts from the same table.
+    QMouseEvent right(QEvent::MouseButtonPress, press, view->mapToGlobal(press), Qt::RightButton,
+                      Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &right);
+    EXPECT_EQ(s.SelectedBall, -1) << at;
+  }
+}
+
 TEST_F(Window, escape_on_the_first_level_select_screen_does_nothing) {
   TMainForm form;
   form.show();
@@ -634,6 +675,23 @@ TEST_F(Window, the_level_select_screen_scales_with_the_window_and_takes_clicks_a
                        Qt::NoModifier);
       QApplication::sendEvent(view, &move);
       EXPECT_EQ(s.HoverLevel, hover) << at << ", table x " << x;
+    }
+    // The difficulty dial spans table x 613 to 681 inclusive: the hand over it, a click turns it.
+    for (const auto& [x, on_dial] :
+         {std::pair{612.5, false}, std::pair{613.5, true}, std::pair{681.5, true}, std::pair{682.5, false}}) {
+      const QPointF p(fit.Left + x * fit.Scale, fit.Top + 200.5 * fit.Scale);
+      const int before = s.Difficulty;
+      QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(view, &move);
+      EXPECT_EQ(view->cursor().shape(), on_dial ? Qt::PointingHandCursor : Qt::ArrowCursor)
+          << at << ", table x " << x;
+      for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, p, view->mapToGlobal(p), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &click);
+      }
+      EXPECT_EQ(s.Difficulty, on_dial ? (before + 1) % 3 : before) << at << ", table x " << x;
     }
   }
 }
