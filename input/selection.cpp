@@ -20,7 +20,9 @@ bool PickBall(GameState& state, int32_t x, int32_t y) {
 void ListSelectableBalls(GameState& state) {
   TSelectableBalls& list = state.SelectableBalls;
   list.Count = 0;
+  // A turn starts with no ball aimed: a key aim left from a level given up is gone.
   state.KeyAim.Fresh = true;
+  state.KeyAim.Active = false;
   const Table& t = state.Table;
   for (int32_t i = 0; i < t.BallCount; ++i) {
     if (MayTake(state, t.Balls[i])) list.Rects[list.Count++] = BallRect(t.Balls[i]);

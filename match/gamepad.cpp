@@ -68,6 +68,9 @@ bool RoutePad(GameState& state, int slot, int pads, const PadReading& pad, float
   const TControls& c = state.Controls;
   if (state.InputRefused) return false;
   if (pad.Pressed & platform::kPadStart) {
+    // A ball held by the mouse is let go of first: its release would come to the level-select screen.
+    if (!c.MenuImageVisible && c.AreaImageEnabled && state.SelectedBall != -1 && !KeyAiming(state))
+      CancelAim(state);
     MenuOrContinue(state);
     return true;
   }

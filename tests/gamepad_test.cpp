@@ -12,6 +12,7 @@
 #include "input/key_aim.h"
 #include "match/level_menu.h"
 #include "match/players.h"
+#include "match/routing.h"
 #include "platform/gamepad.h"
 #include "tests/support/fixtures.h"
 
@@ -139,6 +140,13 @@ TEST_F(Gamepad, b_lets_go_and_start_stands_for_menu_and_continue) {
   Tap(*s, pad, SDL_CONTROLLER_BUTTON_START);
   EXPECT_FALSE(s->Controls.MenuImageVisible);
   EXPECT_TRUE(s->Controls.AreaImageEnabled);
+  // A ball held by the mouse is let go of before the level-select screen comes up.
+  RouteMouseDown(*s, MouseButton::Left, 200, 150);
+  RouteMouseMove(*s, 150, 150);
+  Tap(*s, pad, SDL_CONTROLLER_BUTTON_START);
+  EXPECT_TRUE(s->Controls.MenuImageVisible);
+  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_TRUE(s->View.AreaImage == before);
 }
 
 TEST_F(Gamepad, the_d_pad_moves_the_level_select_focus) {

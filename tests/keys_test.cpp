@@ -200,6 +200,21 @@ TEST(KeyAim, escape_lets_go_and_the_mouse_works_beside_the_keys) {
   EXPECT_TRUE(s->Controls.MenuImageVisible);
 }
 
+TEST(KeyAim, a_key_aim_left_with_a_level_given_up_leaves_the_next_levels_mouse_alone) {
+  auto s = OpeningShot(9);
+  KeyDown(*s, GameKey::Tab, false);
+  ASSERT_TRUE(KeyAiming(*s));
+  MMenuClick(*s);
+  PlayLevel(*s, 0);
+  while (s->Timer(GameTimer::Draw)) FireTimer(*s, GameTimer::Draw);
+  const Ball& b = s->Table.Balls[0];
+  RouteMouseDown(*s, MouseButton::Left, int(b.X), int(b.Y));
+  RouteMouseMove(*s, int(b.X) - 60, int(b.Y));
+  EXPECT_EQ(s->AimPoint.x, float(int(b.X) - 60)) << "the drag aims";
+  RouteMouseUp(*s, MouseButton::Left);
+  EXPECT_TRUE(s->Timer(GameTimer::Draw)) << "the release shoots";
+}
+
 // The level-select screen with levels 0 to `max_level` unlocked.
 std::unique_ptr<TestGame> LevelSelect(int max_level) {
   auto s = MakeTable();
