@@ -271,6 +271,56 @@ TEST(LevelFocus, enter_plays_its_level_and_d_turns_the_dial) {
   EXPECT_EQ(s->LevelFocus.Level, s->CurLevel) << "the focus goes to the new difficulty's current level";
 }
 
+// Pixels of the level-select picture that differ between two pictures, outside `except`.
+int DifferOutside(const platform::Picture& a, const platform::Picture& b, const IntRect& except) {
+  int n = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y) &&
+          !(x >= except.left && x < except.right && y >= except.top && y < except.bottom))
+        ++n;
+  return n;
+}
+
+TEST(LevelFocus, its_ring_stands_around_the_button_and_goes_without_a_trace) {
+  auto s = LevelSelect(5);
+  // A patterned menu picture, plain buttons and a plain ring as wide as the margin.
+  TView& v = s->View;
+  v.Stored.MenuJpgImage.SetSize(kTableWidth, kTableHeight + 2);
+  for (int y = 0; y < kTableHeight + 2; ++y)
+    for (int x = 0; x < kTableWidth; ++x)
+      v.Stored.MenuJpgImage.SetPixel(x, y, testing_support::BackgroundAt(x, y));
+  for (platform::Color c : {platform::RGB(0, 200, 0), platform::RGB(90, 90, 90), platform::RGB(250, 200, 0)})
+    v.MenuBtnImages.Add(platform::Picture(kButtonSize, kButtonSize, c));
+  const platform::Color ring = platform::RGB(60, 220, 255);
+  platform::Picture mask(kFocusSize, kFocusSize, platform::kBlack);  // drawn in the margin only
+  for (int y = kFocusMargin; y < kFocusMargin + kButtonSize; ++y)
+    for (int x = kFocusMargin; x < kFocusMargin + kButtonSize; ++x) mask.SetPixel(x, y, platform::kWhite);
+  v.FocusImages.Add(platform::Picture(kFocusSize, kFocusSize, ring), &mask);
+  RedrawLevelMenu(*s);
+  const platform::Picture plain = v.MenuImage;
+
+  KeyDown(*s, GameKey::Left, false);  // from level 6 to level 5
+  const HPos b = s->LevelButtons[4];
+  const IntRect around = {b.x - kFocusMargin, b.y - kFocusMargin, b.x + kButtonSize + kFocusMargin,
+                          b.y + kButtonSize + kFocusMargin};
+  EXPECT_EQ(DifferOutside(plain, v.MenuImage, around), 0) << "the ring reaches no further than its margin";
+  EXPECT_EQ(v.MenuImage.Pixel(around.left, around.top + 12), ring);
+  EXPECT_EQ(v.MenuImage.Pixel(b.x, b.y), plain.Pixel(b.x, b.y)) << "the button stays itself";
+  FireTimer(*s, GameTimer::Blink);  // level 6 blinks beside it: the ring stays
+  EXPECT_EQ(v.MenuImage.Pixel(around.right - 1, around.top + 12), ring);
+
+  KeyDown(*s, GameKey::Right, false);
+  KeyDown(*s, GameKey::Right, false);  // level 6 is the last open one: the ring stays on it
+  const HPos c = s->LevelButtons[5];
+  EXPECT_EQ(s->LevelFocus.Level, 5);
+  EXPECT_EQ(v.MenuImage.Pixel(around.left, around.top + 12), plain.Pixel(around.left, around.top + 12))
+      << "the ring's old place shows the picture again";
+  const IntRect blink_and_ring = {c.x - kFocusMargin, c.y - kFocusMargin, c.x + kButtonSize + kFocusMargin,
+                                  c.y + kButtonSize + kFocusMargin};
+  EXPECT_EQ(DifferOutside(plain, v.MenuImage, blink_and_ring), 0);
+}
+
 TEST(ResultScreen, enter_goes_on_as_a_click_does) {
   auto s = OpeningShot(5);
   ShowResult(*s, kLost);
