@@ -4,6 +4,7 @@
 
 #include "match/progress.h"
 #include "match/turn_flow.h"
+#include "platform/translate.h"
 #include "state/sounds.h"
 
 namespace {
@@ -80,8 +81,9 @@ int LockedLevelAt(const GameState& state, int x, int y) {
 
 std::string LockedLevelHint(int level) {
   const int before = level - 1;
-  return "Win Zone " + std::to_string(before / kLevelsPerZone + 1) + ", level " +
-         std::to_string(before % kLevelsPerZone + 1) + " first";
+  return platform::FillIn(
+      platform::Translate("LevelSelect", TR_TEXT("LevelSelect", "Win Zone %1, level %2 first")),
+      {std::to_string(before / kLevelsPerZone + 1), std::to_string(before % kLevelsPerZone + 1)});
 }
 
 void MenuImageMouseDown(GameState& state, int x, int y) {

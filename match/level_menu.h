@@ -31,7 +31,7 @@ IntRect ZoneTableView(const GameState& state, int z);
 // The locked level button under (x, y), or -1.
 int LockedLevelAt(const GameState& state, int x, int y);
 // Why locked level `level` (1..17) cannot be played yet: the level before it must be won first,
-// named as the screen numbers zones and levels, from 1.
+// named as the screen numbers zones and levels, from 1, in the player's language.
 std::string LockedLevelHint(int level);
 
 // A click acts on the button found by the last move: it starts that level; a click on the

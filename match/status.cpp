@@ -1,10 +1,14 @@
 #include "match/status.h"
 
+#include "platform/translate.h"
+
 namespace {
-const char* const kSettling = "Balls settling\u2026";
-const char* const kOpeningShot = "Your shot: take a ball of either colour; it becomes your side";
-const char* const kYourTurn = "Your turn";
-const char* const kComputersTurn = "Computer's turn";
+// Translated where they are shown.
+const char* const kSettling = TR_TEXT("Status", "Balls settling\u2026");
+const char* const kOpeningShot =
+    TR_TEXT("Status", "Your shot: take a ball of either colour; it becomes your side");
+const char* const kYourTurn = TR_TEXT("Status", "Your turn");
+const char* const kComputersTurn = TR_TEXT("Status", "Computer's turn");
 }  // namespace
 
 const char* const kStatusTexts[4] = {kSettling, kOpeningShot, kYourTurn, kComputersTurn};

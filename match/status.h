@@ -10,7 +10,7 @@ enum class TStatusKind { None, Settling, OpeningShot, YourTurn, ComputersTurn };
 
 struct TStatus {
   TStatusKind Kind = TStatusKind::None;
-  const char* Text = "";  // UTF-8
+  const char* Text = "";  // UTF-8, in English: the window shows it translated (context "Status")
   // Your turn and the computer's turn name both sides: the user's side first.
   bool ShowSides = false;
   Team Sides[2] = {};

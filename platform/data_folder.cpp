@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "platform/translate.h"
 
 namespace platform {
 
@@ -23,7 +24,9 @@ std::string FindDataFolder(const std::vector<std::string>& candidates, const std
     if (std::filesystem::is_regular_file(PathIn(folder, marker), error)) return folder;
   }
   // Quoted, so that a full stop added to the message's end is not taken for a folder name's last letter.
-  std::string message = "Cannot open file " + marker + ".\nFolders tried, in this order:";
+  std::string message = FillIn(
+      Translate("DataFolder", TR_TEXT("DataFolder", "Cannot open file %1.\nFolders tried, in this order:")),
+      {marker});
   for (const std::string& folder : candidates) message += "\n\"" + folder + "\"";
   throw Exception(message);
 }

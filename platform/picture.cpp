@@ -81,15 +81,29 @@ QColor ToQColor(Color c) { return QColor(int(Red(c)), int(Green(c)), int(Blue(c)
 
 }  // namespace
 
-void Picture::TextOut(int x, int y, std::string_view text, const Font& font, Color brush) {
-  if (Empty() || text.empty()) return;
-  QImage image = Wrap(*this);
-  QPainter painter(&image);
+namespace {
+
+QFont QFontOf(const Font& font) {
   QFont qfont(QStringLiteral("DejaVu Sans"));
   // Sizes are in points at 96 dots per inch, whatever the screen: 10 points = 13 pixels.
   qfont.setPixelSize(std::max(1, int(std::lround(font.points * 96.0 / 72.0))));
   qfont.setBold(font.bold);
   qfont.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return qfont;
+}
+
+}  // namespace
+
+int Picture::TextWidth(std::string_view text, const Font& font) {
+  return QFontMetrics(QFontOf(font))
+      .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void Picture::TextOut(int x, int y, std::string_view text, const Font& font, Color brush) {
+  if (Empty() || text.empty()) return;
+  QImage image = Wrap(*this);
+  QPainter painter(&image);
+  const QFont qfont = QFontOf(font);
   painter.setFont(qfont);
   const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
   const QFontMetrics metrics(qfont);

@@ -46,6 +46,8 @@ class Picture {
 
   // Text with its top-left corner at (x, y) on an opaque box of the brush colour.
   void TextOut(int x, int y, std::string_view text, const Font& font, Color brush);
+  // The width in pixels of the box TextOut puts the text on.
+  static int TextWidth(std::string_view text, const Font& font);
 
   // Takes over another picture's size and content as a deep copy.
   void Assign(const Picture& src);

@@ -12,4 +12,6 @@ bool ReadResource(const std::string& path, std::vector<uint8_t>* bytes) {
   return true;
 }
 
+bool ResourceExists(const std::string& path) { return QFile::exists(QString::fromStdString(path)); }
+
 }  // namespace platform

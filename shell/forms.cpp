@@ -13,16 +13,24 @@
 
 namespace {
 constexpr int kSplashWidth = 400, kSplashHeight = 238;
+
+// "Version 1.015", the word in the player's language.
+QString VersionText() {
+  const QString english = QString::fromLatin1(kVersionText);
+  const QString number = english.section(QLatin1Char(' '), -1);
+  return QCoreApplication::translate("About", "Version %1").arg(number);
+}
 }  // namespace
 
-QImage BuiltinImage(const char* name) {
-  QImage image(QLatin1String(builtin_pictures::kPrefix) + QLatin1String(name));
+QImage BuiltinImage(const char* name, const std::string& language) {
+  QImage image(QString::fromStdString(builtin_pictures::PathOf(name, language)));
   if (image.isNull()) throw platform::Exception(std::string("Built-in picture missing: ") + name);
   return image;
 }
 
-TSplashForm::TSplashForm(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::SplashScreen) {
+TSplashForm::TSplashForm(QWidget* owner, const std::string& language)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::SplashScreen),
+      image_(BuiltinImage(builtin_pictures::kSplash, language)) {
   setFixedSize(kSplashWidth, kSplashHeight);
   setCursor(Qt::WaitCursor);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -30,13 +38,10 @@ TSplashForm::TSplashForm(QWidget* owner)
   }
 }
 
-void TSplashForm::paintEvent(QPaintEvent*) {
-  static const QImage image = BuiltinImage(builtin_pictures::kSplash);
-  QPainter(this).drawImage(QPoint(0, 0), image);
-}
+void TSplashForm::paintEvent(QPaintEvent*) { QPainter(this).drawImage(QPoint(0, 0), image_); }
 
-TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
-  setWindowTitle(QStringLiteral("About Tarnwick"));
+TAboutForm::TAboutForm(QWidget* owner, const std::string& language) : QDialog(owner) {
+  setWindowTitle(QCoreApplication::translate("About", "About Tarnwick"));
   setFixedSize(231, 229);
   setModal(true);
   // The game's felt green under the picture, cream lettering; the button stays a standard one.
@@ -47,15 +52,15 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
   setAutoFillBackground(true);
   auto* image = new QLabel(this);
   image->setGeometry(0, 0, 230, 82);
-  image->setPixmap(QPixmap::fromImage(BuiltinImage(builtin_pictures::kAbout)));
+  image->setPixmap(QPixmap::fromImage(BuiltinImage(builtin_pictures::kAbout, language)));
   QFont bold = font();
   bold.setBold(true);
   auto* name = new QLabel(QStringLiteral("Tarnwick"), this);
   name->setGeometry(16, 96, 201, 13);
   name->setFont(bold);
-  auto* version = new QLabel(QString::fromLatin1(kVersionText), this);
+  auto* version = new QLabel(VersionText(), this);
   version->setGeometry(16, 112, 185, 13);
-  auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+  auto* ok = new QPushButton(QCoreApplication::translate("About", "Ok"), this);
   ok->setPalette(QApplication::palette());
   ok->setGeometry(80, 192, 75, 25);
   ok->setDefault(true);

@@ -3,27 +3,28 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QWidget>
-
-#include "platform/picture.h"
+#include <string>
 
 // Borderless 400 x 238 picture with the hourglass cursor, centred on the screen.
 class TSplashForm : public QWidget {
  public:
-  explicit TSplashForm(QWidget* owner);
+  TSplashForm(QWidget* owner, const std::string& language = "");
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  platform::Picture picture_;
+  QImage image_;
 };
 
 // Modal box: picture, the game's name and version, and "Ok".
 class TAboutForm : public QDialog {
  public:
-  explicit TAboutForm(QWidget* owner);
+  TAboutForm(QWidget* owner, const std::string& language = "");
 };
 
-// Reads a built-in picture into a QImage (the windows' own pictures, shown as they are).
-QImage BuiltinImage(const char* name);
+// Reads a built-in picture into a QImage (the windows' own pictures, shown as they are), in the
+// language's set where it has one ("" English).
+QImage BuiltinImage(const char* name, const std::string& language = "");

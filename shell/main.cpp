@@ -3,12 +3,13 @@
 #include <exception>
 
 #include "shell/application.h"
+#include "shell/language.h"
 #include "shell/main_form.h"
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
   try {
-    TMainForm form;
+    TMainForm form(InstallTranslations(app));
     form.show();
     app.exec();
   } catch (const std::exception& e) {

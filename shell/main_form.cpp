@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -24,6 +25,7 @@
 #include "platform/app.h"
 #include "platform/data_folder.h"
 #include "shell/forms.h"
+#include "shell/language.h"
 #include "shell/pad_poller.h"
 #include "shell/qt_window.h"
 #include "shell/settings.h"
@@ -38,8 +40,9 @@ const char* const kHomePage = "https://tarnwick.example.com/";
 constexpr int kSettleMs = 300;
 }  // namespace
 
-TMainForm::TMainForm()
-    : state_(std::make_unique<GameState>()),
+TMainForm::TMainForm(const std::string& language)
+    : language_(language),
+      state_(std::make_unique<GameState>()),
       window_(std::make_unique<TQtWindow>(*state_, [this] { Sync(); })) {
   GameState& state = *state_;
   state.Window = window_.get();
@@ -47,7 +50,7 @@ TMainForm::TMainForm()
   setWindowTitle(QStringLiteral("Tarnwick"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  LoadBuiltinPictures(*window_, state);
+  LoadBuiltinPictures(*window_, state, language_);
   view_ = new TTableView(
       state, *window_, [this] { Sync(); }, this);
   setCentralWidget(view_);
@@ -59,10 +62,10 @@ TMainForm::TMainForm()
   // The only seeding of the game's random generator.
   state.Random.Seed(uint32_t(std::time(nullptr)));
   // The splash stays up until the main window is shown.
-  splash_ = new TSplashForm(this);
+  splash_ = new TSplashForm(this, language_);
   splash_->show();
   platform::ProcessPendingEvents();
-  about_ = new TAboutForm(this);
+  about_ = new TAboutForm(this, language_);
   BuildGame(*window_, state);
   pads_ = new TPadPoller(
       state, [this] { Sync(); }, this);
@@ -119,21 +122,21 @@ TMainForm::~TMainForm() {
 
 void TMainForm::MakeMenus() {
   QMenuBar* bar = menuBar();
-  MContinue = bar->addAction(QStringLiteral("Continue"));
-  MMenu = bar->addAction(QStringLiteral("Menu"));
-  MOptions = bar->addMenu(QStringLiteral("Options"));
-  MSound = MOptions->addAction(QStringLiteral("Sounds"));
+  MContinue = bar->addAction(QCoreApplication::translate("MainWindow", "Continue"));
+  MMenu = bar->addAction(QCoreApplication::translate("MainWindow", "Menu"));
+  MOptions = bar->addMenu(QCoreApplication::translate("MainWindow", "Options"));
+  MSound = MOptions->addAction(QCoreApplication::translate("MainWindow", "Sounds"));
   MSound->setCheckable(true);
   // In the switch's place once a sound could not be played; the menu stays for what it will hold.
-  MNoSound = MOptions->addAction(QStringLiteral("No sound device"));
+  MNoSound = MOptions->addAction(QCoreApplication::translate("MainWindow", "No sound device"));
   MNoSound->setEnabled(false);
   MNoSound->setVisible(false);
-  MHelp = bar->addMenu(QStringLiteral("Help"));
-  Guide1 = MHelp->addAction(QStringLiteral("Manual"));
+  MHelp = bar->addMenu(QCoreApplication::translate("MainWindow", "Help"));
+  Guide1 = MHelp->addAction(QCoreApplication::translate("MainWindow", "Manual"));
   Guide1->setShortcut(QKeySequence(Qt::Key_F1));
   Guide1->setShortcutContext(Qt::ApplicationShortcut);
-  WWWHomepage1 = MHelp->addAction(QStringLiteral("WWW Home page"));
-  About1 = MHelp->addAction(QStringLiteral("About"));
+  WWWHomepage1 = MHelp->addAction(QCoreApplication::translate("MainWindow", "WWW Home page"));
+  About1 = MHelp->addAction(QCoreApplication::translate("MainWindow", "About"));
   // Measured before it is added: the status keeps to the height the items give the bar.
   status_ = new TTurnStatus(*window_, MenuBarCornerHeight(*bar), bar);
   bar->setCornerWidget(status_, Qt::TopRightCorner);
@@ -282,7 +285,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // Said once, before the window goes: the unlocks of this run are lost otherwise unnoticed.
     QMessageBox box(
         QMessageBox::Warning, QStringLiteral("Tarnwick"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "MainWindow",
             "Your progress and settings could not be saved: the settings file \"%1\" cannot be written.")
             .arg(QString::fromStdString(file)),
         QMessageBox::Ok, this);
@@ -294,20 +298,26 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::Guide1Click() {
   // Opened by the desktop's browser, without waiting for it. A browser that starts and then fails
   // cannot be seen from here.
-  const QString manual = QString::fromStdString(platform::PathIn(DataFolder(), "manual.html"));
+  // The manual in the game's language where the data folder has it, else the English one.
+  std::string path = platform::PathIn(DataFolder(), ManualFileName(language_));
+  if (!QFileInfo::exists(QString::fromStdString(path)))
+    path = platform::PathIn(DataFolder(), ManualFileName(""));
+  const QString manual = QString::fromStdString(path);
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-    CannotOpen(QStringLiteral("The manual"), manual);
+    CannotOpen(QCoreApplication::translate("MainWindow", "The manual"), manual);
 }
 
 void TMainForm::WWWHomepage1Click() {
   const QString page = QString::fromLatin1(kHomePage);
-  if (!QDesktopServices::openUrl(QUrl(page))) CannotOpen(QStringLiteral("The home page"), page);
+  if (!QDesktopServices::openUrl(QUrl(page)))
+    CannotOpen(QCoreApplication::translate("MainWindow", "The home page"), page);
 }
 
 void TMainForm::CannotOpen(const QString& what, const QString& where) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick"),
-                  QStringLiteral("No program to open web pages was found. %1 is at:\n\n%2\n\n"
-                                 "Open it in a web browser by hand.")
+                  QCoreApplication::translate("MainWindow",
+                                              "No program to open web pages was found. %1 is at:\n\n%2\n\n"
+                                              "Open it in a web browser by hand.")
                       .arg(what, where),
                   QMessageBox::Ok, this);
   // The player may copy the address from the box.

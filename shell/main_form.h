@@ -25,8 +25,10 @@ class TPadPoller;
 class TMainForm : public QMainWindow {
  public:
   // Builds the window and the game in the order of start-up; raises when the desktop is too narrow
-  // or a zone data file cannot be opened.
-  TMainForm();
+  // or a zone data file cannot be opened. `language` chooses the pictures with words and the manual
+  // ("" English; see shell/language.h); the texts follow the translations installed in the
+  // application.
+  explicit TMainForm(const std::string& language = "");
   ~TMainForm() override;
 
   GameState& State() { return *state_; }
@@ -80,6 +82,7 @@ class TMainForm : public QMainWindow {
   // Whether a key's press is a new one, not a held key's repeat.
   bool NewPress(const QKeyEvent& event);
 
+  std::string language_;
   std::unique_ptr<GameState> state_;
   std::unique_ptr<TQtWindow> window_;
   TTableView* view_ = nullptr;

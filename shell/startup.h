@@ -1,6 +1,8 @@
 // Start-up steps of the main window that are not window making.
 #pragma once
 
+#include <QtGlobal>
+
 #include "shell/qt_window.h"
 #include "state/game_state.h"
 
@@ -8,10 +10,14 @@ class TQtWindow;
 
 constexpr int kMinDesktopWidth = 800;
 // No-break spaces keep "800 x 600" on one line wherever the message box wraps the text.
-inline constexpr char kNarrowDesktopMessage[] = "The minimal resolution for game - 800\u00a0x\u00a0600";
+inline constexpr char kNarrowDesktopMessage[] =
+    QT_TRANSLATE_NOOP("Startup",
+                      "The minimal resolution for game - 800\u00a0x\u00a0"
+                      "600");
 
 // Raises "The minimal resolution for game - 800 x 600" (its spaces inside "800 x 600" no-break
-// ones) when the desktop is narrower than 800 pixels; only the width counts.
+// ones), in the player's language, when the desktop is narrower than 800 pixels; only the width
+// counts.
 void CheckDesktopWidth(int width);
 
 // The game's start-up once the splash window is up: the data folder, walls, the music, the stored

@@ -1,5 +1,6 @@
 #include "shell/turn_status.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -54,7 +55,8 @@ TTurnStatus::TTurnStatus(const TView& view, int height, QWidget* parent)
   // it lays itself out, so the status never grows afterwards, nor does the window.
   int text_width = 0;
   for (const char* text : kStatusTexts) {
-    text_width = std::max(text_width, fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+    text_width =
+        std::max(text_width, fontMetrics().horizontalAdvance(QCoreApplication::translate("Status", text)));
   }
   const int sides_width = 2 * (kSideGap + 2 * kSpacing + height_ + count_width);
   setFixedSize(text_width + sides_width + kRightGap, height_);
@@ -65,7 +67,7 @@ void TTurnStatus::Show(const TStatus& status) {
   if (shown_once_ && SameStatus(status, shown_)) return;
   shown_ = status;
   shown_once_ = true;
-  text_->setText(QString::fromUtf8(status.Text));
+  text_->setText(QCoreApplication::translate("Status", status.Text));
   for (int i = 0; i < 2; ++i) {
     ball_[i]->setVisible(status.ShowSides);
     count_[i]->setVisible(status.ShowSides);

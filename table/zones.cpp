@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/translate.h"
 #include "table/layout_grid.h"
 #include "table/table_objects.h"
 #include "zonefile/names.h"
@@ -193,28 +194,32 @@ void ReadZoneData(ZoneDef& zone, ZonePictures& pictures, std::span<const uint8_t
 }
 
 std::string ZoneDamage(const ZoneDef& z) {
-  if (!z.Loaded) return "it is not loaded";
+  if (!z.Loaded) return TR_TEXT("ZoneDamage", "it is not loaded");
   if (z.BackgroundWidth < kTableWidth || z.BackgroundHeight < kTableHeight) {
-    return "its table picture is missing or too small";
+    return TR_TEXT("ZoneDamage", "its table picture is missing or too small");
   }
-  if (!z.BallPicturesComplete) return "a ball picture is missing";
-  if (z.ZoneHoleCount < 0 || z.ZoneHoleCount > kZoneMaxHoles) return "its hole count is out of range";
-  if (z.ZoneBumperCount < 0 || z.ZoneBumperCount > kZoneMaxBumpers) return "its bumper count is out of range";
+  if (!z.BallPicturesComplete) return TR_TEXT("ZoneDamage", "a ball picture is missing");
+  if (z.ZoneHoleCount < 0 || z.ZoneHoleCount > kZoneMaxHoles)
+    return TR_TEXT("ZoneDamage", "its hole count is out of range");
+  if (z.ZoneBumperCount < 0 || z.ZoneBumperCount > kZoneMaxBumpers)
+    return TR_TEXT("ZoneDamage", "its bumper count is out of range");
   for (int32_t n : z.BallsPerTeam) {
-    if (n < 1 || n > kZoneMaxBallsPerTeam) return "a ball count is out of range";
+    if (n < 1 || n > kZoneMaxBallsPerTeam) return TR_TEXT("ZoneDamage", "a ball count is out of range");
   }
   for (int k = 0; k < z.ZoneHoleCount; ++k) {
     const HPos& c = z.HoleCentre[k];
-    if (!OnPicture(c)) return "a hole lies outside the table";
-    if (z.HoleRadius[k] < kMinHoleRadius) return "a hole is too small to take a ball";
-    if (!CaptureReachesTable(c, z.HoleRadius[k])) return "a hole lies where no ball can fall into it";
+    if (!OnPicture(c)) return TR_TEXT("ZoneDamage", "a hole lies outside the table");
+    if (z.HoleRadius[k] < kMinHoleRadius) return TR_TEXT("ZoneDamage", "a hole is too small to take a ball");
+    if (!CaptureReachesTable(c, z.HoleRadius[k]))
+      return TR_TEXT("ZoneDamage", "a hole lies where no ball can fall into it");
   }
   for (int k = 0; k < z.ZoneBumperCount; ++k) {
-    if (!OnPicture(z.BumperCentre[k])) return "a bumper lies outside the table";
-    if (z.BumperRadius[k] < kMinBumperRadius) return "a bumper's radius is below 1";
+    if (!OnPicture(z.BumperCentre[k])) return TR_TEXT("ZoneDamage", "a bumper lies outside the table");
+    if (z.BumperRadius[k] < kMinBumperRadius) return TR_TEXT("ZoneDamage", "a bumper's radius is below 1");
   }
   const int32_t most = *std::max_element(std::begin(z.BallsPerTeam), std::end(z.BallsPerTeam));
-  if (SafeCellCount(z) < 2 * most) return "its holes and bumpers leave too little room for its balls";
+  if (SafeCellCount(z) < 2 * most)
+    return TR_TEXT("ZoneDamage", "its holes and bumpers leave too little room for its balls");
   return "";
 }
 
@@ -234,15 +239,21 @@ void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objec
 
 static_assert(zonefile::kZoneNames.size() == kZoneCount);
 
-std::string ZoneTitle(int z) { return "Zone " + std::to_string(z + 1) + ", " + zonefile::kZoneNames[z]; }
+std::string ZoneTitle(int z) {
+  return platform::FillIn(platform::Translate("Zones", TR_TEXT("Zones", "Zone %1, %2")),
+                          {std::to_string(z + 1), platform::Translate("Zones", zonefile::kZoneNames[z])});
+}
 
 void LoadZone(GameState& state, int z) {
   const ZoneDef& zone = state.Zones[z];
   if (const std::string damage = ZoneDamage(zone); !damage.empty()) {
     const std::string source =
-        z == 0 ? std::string("the built-in zone") : "the zone file \"" + ZoneFileName(z) + "\"";
-    throw platform::Exception(ZoneTitle(z) + ": " + source + " is damaged (" + damage +
-                              "): its levels cannot be played");
+        z == 0 ? platform::Translate("Zones", TR_TEXT("Zones", "the built-in zone"))
+               : platform::FillIn(platform::Translate("Zones", TR_TEXT("Zones", "the zone file \"%1\"")),
+                                  {ZoneFileName(z)});
+    throw platform::Exception(platform::FillIn(
+        platform::Translate("Zones", TR_TEXT("Zones", "%1: %2 is damaged (%3): its levels cannot be played")),
+        {ZoneTitle(z), source, platform::Translate("ZoneDamage", damage.c_str())}));
   }
   Table& t = state.Table;
   t.BumperCount = 0;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format ccache
-  qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev timgm6mb-soundfont libturbojpeg0-dev libmp3lame-dev
+  qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-translations-l10n libsdl2-mixer-dev timgm6mb-soundfont libturbojpeg0-dev libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils libx11-dev sox openbox
   # Most desktops have the Liberation fonts (browsers and office suites bring them): the tests run

@@ -15,9 +15,9 @@ namespace {
 
 using platform::Picture;
 
-void Load(Picture& picture, const char* name) {
+void Load(Picture& picture, const char* name, const std::string& language = "") {
   std::vector<uint8_t> bytes;
-  if (!platform::ReadResource(std::string(builtin_pictures::kPrefix) + name, &bytes)) {
+  if (!platform::ReadResource(builtin_pictures::PathOf(name, language), &bytes)) {
     throw platform::Exception(std::string("Built-in picture missing: ") + name);
   }
   std::string error;
@@ -35,7 +35,15 @@ std::unique_ptr<Picture> CopyOf(const Picture& p) {
 
 }  // namespace
 
-void LoadBuiltinPictures(TView& view, GameState& state) {
+std::string builtin_pictures::PathOf(const char* name, const std::string& language) {
+  if (!language.empty()) {
+    const std::string own = std::string(kPrefix) + language + "/" + name;
+    if (platform::ResourceExists(own)) return own;
+  }
+  return std::string(kPrefix) + name;
+}
+
+void LoadBuiltinPictures(TView& view, GameState& state, const std::string& language) {
   namespace n = builtin_pictures;
   TStoredPictures& p = view.Stored;
   Load(p.Level10Image, n::kLevel10);
@@ -49,13 +57,13 @@ void LoadBuiltinPictures(TView& view, GameState& state) {
   Load(p.SelectBtnImage, n::kSelectButton);
   Load(p.FocusImage, n::kFocus);
   Load(p.FocusMaskImage, n::kFocusMask);
-  Load(p.MenuJpgImage, n::kMenu);
-  Load(p.LostImage, n::kLost);
-  Load(p.WonImage, n::kWon);
-  Load(p.ZoneImage, n::kZone);
-  Load(p.DrawImage, n::kDraw);
-  Load(p.HardImage, n::kHard);
-  Load(p.EasyImage, n::kEasy);
+  Load(p.MenuJpgImage, n::kMenu, language);
+  Load(p.LostImage, n::kLost, language);
+  Load(p.WonImage, n::kWon, language);
+  Load(p.ZoneImage, n::kZone, language);
+  Load(p.DrawImage, n::kDraw, language);
+  Load(p.HardImage, n::kHard, language);
+  Load(p.EasyImage, n::kEasy, language);
 
   view.MenuBtnImages.Clear();
   view.MenuBtnImages.Add(p.OnBtnImage);

@@ -2,6 +2,8 @@
 // list in assets/CMakeLists.txt must name the same files).
 #pragma once
 
+#include <string>
+
 namespace builtin_pictures {
 
 inline constexpr char kPrefix[] = ":/pictures/";
@@ -27,5 +29,10 @@ inline constexpr char kDraw[] = "draw.jpg";
 inline constexpr char kSplash[] = "splash.jpg";  // 400 x 238
 inline constexpr char kAbout[] = "about.jpg";    // 230 x 81
 inline constexpr char kIcon[] = "icon.png";      // 64 x 64 with alpha
+
+// The pictures with words have a set of their own for each language the game is translated into,
+// under ":/pictures/<language>/" (":/pictures/de/menu.jpg"): the resource path of a picture in
+// `language`, or of the English one when the language has none of its own ("" is English).
+std::string PathOf(const char* name, const std::string& language);
 
 }  // namespace builtin_pictures

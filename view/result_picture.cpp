@@ -2,17 +2,32 @@
 // sides' statistics, the user's side on the left.
 #include <string>
 
+#include "platform/translate.h"
 #include "view/view.h"
 
 namespace {
 
-const char* const kCaptions[] = {"START NEXT LEVEL", "START NEXT AREA", "OOPS! GAME OVER!",
-                                 "REPEAT LAST LEVEL", "START DUEL LEVEL"};
-constexpr int kTextSize = 10;  // points
+// In English; drawn in the player's language (context "Result").
+const char* const kCaptions[] = {TR_TEXT("Result", "START NEXT LEVEL"), TR_TEXT("Result", "START NEXT AREA"),
+                                 TR_TEXT("Result", "OOPS! GAME OVER!"),
+                                 TR_TEXT("Result", "REPEAT LAST LEVEL"),
+                                 TR_TEXT("Result", "START DUEL LEVEL")};
+// The statistics' captions: each is followed by " - " and its number, except "Goals", whose numbers
+// stand at fixed places after it.
+const char* const kStrikes = TR_TEXT("Result", "Strikes");
+const char* const kMisses = TR_TEXT("Result", "Misses");
+const char* const kGoals = TR_TEXT("Result", "Goals");
+const char* const kDouble = TR_TEXT("Result", "Double");
+const char* const kTriple = TR_TEXT("Result", "Triple");
+
+std::string Caption(const char* text) { return platform::Translate("Result", text); }
 constexpr int kCaptionX = 25, kCaptionY = 210;
 constexpr int kColumnX = 25, kColumnWidth = 115;
 constexpr int kRowY[5] = {111, 129, 147, 165, 183};
 constexpr int kGoalsNumberX = 55, kOwnGoalsX = 67, kOwnGoalsWideX = 75;
+// The dark panel the texts stand on ends here (assets/gen/results.cpp); every text keeps a margin
+// from its edge and from the next column.
+constexpr int kPanelRight = 246, kMargin = 6;
 
 }  // namespace
 
@@ -39,8 +54,8 @@ void TView::DrawResult(const GameState& state, int outcome) {
       break;
   }
 
-  platform::Font font{platform::kSilver, true, kTextSize};
-  StatImage.TextOut(kCaptionX, kCaptionY, kCaptions[outcome], font, brush);
+  platform::Font font = kResultFont;
+  StatImage.TextOut(kCaptionX, kCaptionY, Caption(kCaptions[outcome]), font, brush);
   const TMatchStats& m = state.MatchStats;
   const int32_t teams[2] = {state.HumanTeam, state.ComputerTeam};
   for (int i = 0; i < 2; ++i) {
@@ -50,15 +65,29 @@ void TView::DrawResult(const GameState& state, int outcome) {
       StatImage.TextOut(x, kRowY[row], text, font, brush);
     };
     font.color = state.TeamColor[t];
-    line(0, "Strikes - " + std::to_string(m.Strikes[t]));
-    line(1, "Misses - " + std::to_string(m.Misses[t]));
-    line(2, "Goals -");
+    line(0, Caption(kStrikes) + " - " + std::to_string(m.Strikes[t]));
+    line(1, Caption(kMisses) + " - " + std::to_string(m.Misses[t]));
+    line(2, Caption(kGoals) + " -");
     font.color = state.TeamColor[u];  // the other side's balls this side sank, in their colour
     StatImage.TextOut(x + kGoalsNumberX, kRowY[2], std::to_string(m.Goals[t]), font, brush);
     font.color = state.TeamColor[t];
     StatImage.TextOut(x + (m.Goals[t] <= 9 ? kOwnGoalsX : kOwnGoalsWideX), kRowY[2],
                       ": " + std::to_string(m.OwnGoals[t]), font, brush);
-    line(3, "Double - " + std::to_string(m.Doubles[t]));
-    line(4, "Triple - " + std::to_string(m.Triples[t]));
+    line(3, Caption(kDouble) + " - " + std::to_string(m.Doubles[t]));
+    line(4, Caption(kTriple) + " - " + std::to_string(m.Triples[t]));
   }
+}
+
+std::vector<TTextRoom> ResultTextRooms() {
+  std::vector<TTextRoom> rooms;
+  for (const char* caption : kCaptions)
+    rooms.push_back({Caption(caption), kPanelRight - kMargin - kCaptionX});
+  for (int i = 0; i < 2; ++i) {
+    const int x = kColumnX + kColumnWidth * i;
+    const int right = i == 0 ? x + kColumnWidth - kMargin : kPanelRight - kMargin;
+    for (const char* caption : {kStrikes, kMisses, kDouble, kTriple})
+      rooms.push_back({Caption(caption) + " - 99", right - x});
+    rooms.push_back({Caption(kGoals) + " -", kGoalsNumberX - kMargin / 2});
+  }
+  return rooms;
 }

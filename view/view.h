@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/image_list.h"
 #include "platform/picture.h"
@@ -94,9 +95,21 @@ class TView : public TWindow {
 // major axis: one step is 3 pixels.
 float AimSteps(float drag);
 
+// The result picture's texts: silver, bold, 10 points.
+inline constexpr platform::Font kResultFont{platform::kSilver, true, 10};
+
+// Every text the result picture draws, in the player's language, with the width it has room for:
+// each outcome's caption, and each statistics line with two-digit numbers.
+struct TTextRoom {
+  std::string Text;
+  int Room = 0;
+};
+std::vector<TTextRoom> ResultTextRooms();
+
 // Start-up: decodes every built-in picture into the stores (raises when one is missing or damaged),
-// fills the level buttons' image list, and gives zone 0 its built-in pictures.
-void LoadBuiltinPictures(TView& view, GameState& state);
+// fills the level buttons' image list, and gives zone 0 its built-in pictures. The pictures with
+// words come in `language` where it has its own ("" English).
+void LoadBuiltinPictures(TView& view, GameState& state, const std::string& language = "");
 
 // Reads the zone data files of zones 1 to 5 from the data folder: layouts into the state, pictures
 // into the view.

@@ -4,9 +4,13 @@
 
 #include <array>
 
+#include "platform/translate.h"
+
 namespace zonefile {
 
-inline constexpr std::array<const char*, 6> kZoneNames = {"The Clubhouse", "Oak Tavern", "Marble Court",
-                                                          "Frost Lake",    "Sun Temple", "Ember Forge"};
+// In English; shown in the player's language (context "Zones").
+inline constexpr std::array<const char*, 6> kZoneNames = {
+    TR_TEXT("Zones", "The Clubhouse"), TR_TEXT("Zones", "Oak Tavern"), TR_TEXT("Zones", "Marble Court"),
+    TR_TEXT("Zones", "Frost Lake"),    TR_TEXT("Zones", "Sun Temple"), TR_TEXT("Zones", "Ember Forge")};
 
 }  // namespace zonefile

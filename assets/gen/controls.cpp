@@ -168,13 +168,15 @@ QImage DifficultyBadge(const QImage& under, Difficulty d) {
   TextStyle arrow{MakeFont(Face::kSansBold, 13), QColor(240, 220, 160), QColor(200, 150, 60)};
   DrawText(img, QString(QChar(0x21BB)), 45, 76, arrow, Anchor::kCenter);
   // Caption, name and pips.
-  const char* names[3] = {"Easy", "Normal", "Hard"};
+  const QString names[3] = {Tr("Difficulty", "Easy"), Tr("Difficulty", "Normal"), Tr("Difficulty", "Hard")};
+  // The caption and the name stand centred between the dial and the plaque's right edge.
+  constexpr float kTextCentre = 107, kRoom = 2 * (kBadgeWidth - 6 - kTextCentre);
   TextStyle caption{MakeFont(Face::kSansBold, 8), QColor(220, 180, 90), QColor(190, 140, 60)};
   caption.letter_spacing = 1;
-  DrawText(img, "MODE", 107, 33, caption, Anchor::kCenter);
+  DrawTextIn(img, Tr("Difficulty", "MODE"), kTextCentre, 33, caption, Anchor::kCenter, kRoom);
   TextStyle name{MakeFont(Face::kSansBold, 11), QColor(255, 255, 255), QColor(220, 220, 210)};
   name = WithSmallShadow(name, 200);
-  DrawText(img, names[int(d)], 107, 51, name, Anchor::kCenter);
+  DrawTextIn(img, names[int(d)], kTextCentre, 51, name, Anchor::kCenter, kRoom);
   QPainter q(&img);
   q.setRenderHint(QPainter::Antialiasing);
   for (int k = 0; k < 3; ++k) {

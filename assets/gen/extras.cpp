@@ -56,10 +56,12 @@ QImage SplashPicture(const Canvas& table) {
   DrawText(img, "Tarnwick", kTextCentre, 70, TitleStyle(52), Anchor::kCenter);
   TextStyle tag{MakeFont(Face::kSans, 13), QColor(240, 240, 230), QColor(210, 215, 205)};
   tag = WithSmallShadow(tag, 220);
-  DrawText(img, "A table game of balls and holes", kTextCentre, 94, tag, Anchor::kCenter);
+  DrawTextIn(img, Tr("Splash", "A table game of balls and holes"), kTextCentre, 94, tag, Anchor::kCenter,
+             2 * (kSplashW - kTextCentre - 8));
   TextStyle loading{MakeFont(Face::kSansBold, 11), QColor(255, 236, 170), QColor(230, 190, 100)};
   loading = WithSmallShadow(loading, 220);
-  DrawText(img, "Loading\u2026", kSplashW - 18, kSplashH - 16, loading, Anchor::kRight);
+  DrawTextIn(img, Tr("Splash", "Loading\u2026"), kSplashW - 18, kSplashH - 16, loading, Anchor::kRight,
+             kSplashW / 2.f);
   QPainter p(&img);
   GoldFrame(p, QRectF(2.5, 2.5, kSplashW - 5, kSplashH - 5), 4, 3);
   p.end();
@@ -87,7 +89,9 @@ QImage AboutPicture(const Canvas& table) {
   DrawText(img, "Tarnwick", kTextCentre, 42, TitleStyle(23), Anchor::kCenter);
   TextStyle tag{MakeFont(Face::kSans, 10), QColor(240, 240, 230), QColor(210, 215, 205)};
   tag = WithSmallShadow(tag, 220);
-  DrawText(img, "balls \u00b7 holes \u00b7 bumpers", kTextCentre, 59, tag, Anchor::kCenter);
+  // Right of the ball at the left, as far from the centre either way.
+  DrawTextIn(img, Tr("AboutPicture", "balls \u00b7 holes \u00b7 bumpers"), kTextCentre, 59, tag,
+             Anchor::kCenter, 2 * (kAboutW - kTextCentre - 4));
   QPainter p(&img);
   GoldFrame(p, QRectF(1.5, 1.5, kAboutW - 3, kAboutH - 3), 3, 2);
   p.end();

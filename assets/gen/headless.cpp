@@ -11,7 +11,7 @@ namespace gen {
 
 int RunHeadless(int argc, char** argv, int argc_wanted, const char* usage,
                 const std::function<void()>& work) {
-  if (argc != argc_wanted) {
+  if (argc < argc_wanted) {
     std::fprintf(stderr, "usage: %s\n", usage);
     return 2;
   }

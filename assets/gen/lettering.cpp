@@ -1,11 +1,14 @@
 // Text as painter paths, so that fill, outline and shadow share one outline of the letters.
 #include "lettering.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "raster.h"
 
@@ -73,6 +76,24 @@ void PaintShadow(QImage& image, const QPainterPath& path, const TextStyle& style
 }  // namespace
 
 float TextWidth(const QString& text, const TextStyle& style) { return Width(text, style); }
+
+namespace {
+std::vector<FittedText>* fit_log = nullptr;
+}  // namespace
+
+void SetFitLog(std::vector<FittedText>* log) { fit_log = log; }
+
+QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+float DrawTextIn(QImage& image, const QString& text, float x, float y, const TextStyle& style, Anchor anchor,
+                 float room) {
+  const float width = Width(text, style);
+  if (fit_log) fit_log->push_back({text, width, room});
+  if (width > room)
+    throw std::runtime_error("\"" + text.toStdString() + "\" is " + std::to_string(int(std::ceil(width))) +
+                             " pixels wide, its place " + std::to_string(int(room)));
+  return DrawText(image, text, x, y, style, anchor);
+}
 
 float DrawText(QImage& image, const QString& text, float x, float y, const TextStyle& style, Anchor anchor) {
   QPainterPath path = TextPath(text, style);

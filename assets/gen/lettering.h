@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace gen {
 
@@ -44,5 +45,21 @@ float DrawText(QImage& image, const QString& text, float x, float y, const TextS
 
 // Width of the text in the style, in pixels.
 float TextWidth(const QString& text, const TextStyle& style);
+
+// DrawText for a text that must keep to `room` pixels of width (its box, measured along the
+// anchor: for a centred text the box is centred on x): throws when the text is wider, so that no
+// language's picture ships a clipped or overflowing text.
+float DrawTextIn(QImage& image, const QString& text, float x, float y, const TextStyle& style, Anchor anchor,
+                 float room);
+
+// Every text drawn with DrawTextIn while a log is set: the text, its width and its room.
+struct FittedText {
+  QString text;
+  float width = 0, room = 0;
+};
+void SetFitLog(std::vector<FittedText>* log);
+
+// A text in the language of the translation installed in the generator (English when none is).
+QString Tr(const char* context, const char* text);
 
 }  // namespace gen

@@ -1,7 +1,12 @@
-// gen_assets PICTURES_DIR RUN_DIR
+// gen_assets PICTURES_DIR RUN_DIR [TRANSLATION...]
 // Paints every built-in picture into PICTURES_DIR and writes the zone data files of zones 1 to 5
-// into RUN_DIR. Every texture has a fixed seed: the output is the same, byte for byte, on every run.
+// into RUN_DIR. Each compiled translation (tarnwick_<language>.qm) adds that language's set of the
+// pictures with words, in PICTURES_DIR/<language>/. Every texture has a fixed seed: the output is the
+// same, byte for byte, on every run.
+#include <QFileInfo>
+#include <QTranslator>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -9,6 +14,7 @@
 
 #include "contact_sheet.h"
 #include "contrast.h"
+#include "controls.h"
 #include "encode.h"
 #include "extras.h"
 #include "headless.h"
@@ -64,7 +70,52 @@ Bytes AlphaMask(const QImage& image) {
   return gen::Bmp8(grey, image.width(), image.height());
 }
 
-void Run(const std::string& pictures_dir, const std::string& run_dir) {
+// The pictures with words, painted in the language of the translation installed now.
+std::map<std::string, Bytes> WordedPictures(const std::array<gen::ZonePictures, kZoneCount>& zone_pictures) {
+  using namespace gen;
+  std::map<std::string, Bytes> pictures;
+  const MenuPictures menu = MakeMenuPictures(zone_pictures);
+  pictures["menu.jpg"] = Jpeg(menu.menu);
+  pictures["easy.jpg"] = Jpeg(menu.easy);
+  pictures["hard.jpg"] = Jpeg(menu.hard);
+  pictures["won.jpg"] = Jpeg(ResultPicture(Result::kWon));
+  pictures["zone.jpg"] = Jpeg(ResultPicture(Result::kZone));
+  pictures["lost.jpg"] = Jpeg(ResultPicture(Result::kLost));
+  pictures["draw.jpg"] = Jpeg(ResultPicture(Result::kDraw));
+  pictures["splash.jpg"] = Jpeg(SplashPicture(zone_pictures[0].table));
+  pictures["about.jpg"] = Jpeg(AboutPicture(zone_pictures[0].table));
+  return pictures;
+}
+
+const Expected& ExpectedOf(const std::string& name) {
+  for (const Expected& e : kBuiltins)
+    if (name == e.name) return e;
+  throw std::runtime_error(name + " is no built-in picture");
+}
+
+// Each language's pictures with words into a folder of its own, named after the language.
+void WriteLanguages(const std::string& pictures_dir, const std::vector<std::string>& translations,
+                    const std::array<gen::ZonePictures, kZoneCount>& zone_pictures) {
+  for (const std::string& file : translations) {
+    const QString base = QFileInfo(QString::fromStdString(file)).completeBaseName();  // tarnwick_de
+    const std::string language = base.section(QLatin1Char('_'), 1).toStdString();
+    QTranslator translator;
+    if (language.empty() || !translator.load(QString::fromStdString(file)))
+      throw std::runtime_error("cannot read the translation " + file);
+    QCoreApplication::installTranslator(&translator);
+    const std::string folder = pictures_dir + "/" + language;
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, bytes] : WordedPictures(zone_pictures)) {
+      const Expected& e = ExpectedOf(name);
+      gen::DecodeChecked(bytes, e.format, e.width, e.height, language + "/" + name);
+      gen::WriteFile(folder + "/" + name, bytes);
+    }
+    QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+void Run(const std::string& pictures_dir, const std::string& run_dir,
+         const std::vector<std::string>& translations) {
   using namespace gen;
   const auto& zones = Zones();
   for (int z = 0; z < kZoneCount; ++z) CheckZone(z, zones[z]);
@@ -88,22 +139,12 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
   pictures["team2_hole_ball.bmp"] = first.in_hole_bmp[1];
   pictures["mask_ball.bmp"] = first.mask_bmp;
 
-  const MenuPictures menu = MakeMenuPictures(zone_pictures);
-  pictures["menu.jpg"] = Jpeg(menu.menu);
-  pictures["easy.jpg"] = Jpeg(menu.easy);
-  pictures["hard.jpg"] = Jpeg(menu.hard);
-  pictures["on_btn.bmp"] = Bmp(menu.on);
-  pictures["off_btn.bmp"] = Bmp(menu.off);
-  pictures["select_btn.bmp"] = Bmp(menu.select);
-  pictures["focus.bmp"] = Bmp(menu.focus);
-  pictures["focus_mask.bmp"] = AlphaMask(menu.focus);
-
-  pictures["won.jpg"] = Jpeg(ResultPicture(Result::kWon));
-  pictures["zone.jpg"] = Jpeg(ResultPicture(Result::kZone));
-  pictures["lost.jpg"] = Jpeg(ResultPicture(Result::kLost));
-  pictures["draw.jpg"] = Jpeg(ResultPicture(Result::kDraw));
-  pictures["splash.jpg"] = Jpeg(SplashPicture(zone_pictures[0].table));
-  pictures["about.jpg"] = Jpeg(AboutPicture(zone_pictures[0].table));
+  pictures.merge(WordedPictures(zone_pictures));
+  pictures["on_btn.bmp"] = Bmp(LevelButton(ButtonKind::kUnlocked));
+  pictures["off_btn.bmp"] = Bmp(LevelButton(ButtonKind::kLocked));
+  pictures["select_btn.bmp"] = Bmp(LevelButton(ButtonKind::kHighlighted));
+  pictures["focus.bmp"] = Bmp(LevelFocus());
+  pictures["focus_mask.bmp"] = AlphaMask(LevelFocus());
   pictures["icon.png"] = Png(IconPicture());
 
   for (const Expected& e : kBuiltins) {
@@ -119,10 +160,12 @@ void Run(const std::string& pictures_dir, const std::string& run_dir) {
   }
 
   WriteFile(pictures_dir + "/contact_sheet.png", Png(ContactSheet(pictures, zone_pictures)));
+  WriteLanguages(pictures_dir, translations, zone_pictures);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return gen::RunHeadless(argc, argv, 3, "gen_assets PICTURES_DIR RUN_DIR", [&] { Run(argv[1], argv[2]); });
+  return gen::RunHeadless(argc, argv, 3, "gen_assets PICTURES_DIR RUN_DIR [TRANSLATION...]",
+                          [&] { Run(argv[1], argv[2], std::vector<std::string>(argv + 3, argv + argc)); });
 }

@@ -31,6 +31,16 @@ constexpr int kViewHeight = kCardHeight - kViewTop - kViewBottom;
 constexpr int kViewWidth = kViewHeight * kTableWidth / kTableHeight;
 constexpr float kViewRadius = 4;
 constexpr int kBackdropBlur = 16;  // the card's backdrop is its table, this many times softer
+// Room for the texts, in pixels of width. The zone's label and name: from the card's left margin to
+// the sockets of the level buttons.
+constexpr float kNameRoom = kCardLeftOfAnchor - 11 - 6;
+// The ball counts' caption and the holes and bumpers, centred under the middle button: between the
+// table's view and the card's right edge, as far either way.
+constexpr float kDetailRoom = 2 * (kCardWidth - (kCardLeftOfAnchor + kButtonPitch + kButtonSize / 2.f) - 4);
+// The heading and tagline, centred on the title: between the two balls that flank it.
+constexpr float kTitleRoom = 2 * (306 - 58 - 24 - 8);
+// The hint under the badge, centred on it: clear of the ball right of the title.
+constexpr float kHintRoom = 2 * (kBadgeX + kBadgeWidth / 2.f - 552 - 24 - 8);
 
 QRectF CardRect(int z) {
   return QRectF(kZoneAnchorX[z] - kCardLeftOfAnchor, kZoneAnchorY[z] - kCardAboveAnchor, kCardWidth,
@@ -67,9 +77,9 @@ Canvas WithBalls(const Zone& zone, Canvas table, uint32_t seed) {
   return table;
 }
 
-QString Plural(size_t n, const char* one, const char* many) {
-  if (n == 0) return QString("no %1").arg(many);
-  return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+// "no holes", "1 hole", "3 holes": the three forms are separate texts, since languages make them differently.
+QString Count(size_t n, const QString& none, const QString& one, const QString& many) {
+  return n == 0 ? none : (n == 1 ? one : many).arg(n);
 }
 
 void Card(QImage& img, int z, const Zone& zone, const ZonePictures& pictures) {
@@ -133,18 +143,25 @@ void Card(QImage& img, int z, const Zone& zone, const ZonePictures& pictures) {
              Anchor::kCenter);
   TextStyle caption{MakeFont(Face::kSansBold, 9), QColor(240, 200, 110), QColor(200, 150, 60)};
   caption.letter_spacing = 1;
-  DrawText(img, "BALLS A SIDE", column, r.top() + kViewTop + 29, caption, Anchor::kCenter);
+  DrawTextIn(img, Tr("LevelSelect", "BALLS A SIDE"), column, r.top() + kViewTop + 29, caption,
+             Anchor::kCenter, kDetailRoom);
   TextStyle detail{MakeFont(Face::kSans, 11), QColor(235, 235, 225), QColor(210, 210, 200)};
   detail = WithSmallShadow(detail, 200);
-  DrawText(img, Plural(zone.holes.size(), "hole", "holes"), column, r.bottom() - 24, detail, Anchor::kCenter);
-  DrawText(img, Plural(zone.bumpers.size(), "bumper", "bumpers"), column, r.bottom() - 10, detail,
-           Anchor::kCenter);
+  DrawTextIn(img,
+             Count(zone.holes.size(), Tr("LevelSelect", "no holes"), Tr("LevelSelect", "%1 hole"),
+                   Tr("LevelSelect", "%1 holes")),
+             column, r.bottom() - 24, detail, Anchor::kCenter, kDetailRoom);
+  DrawTextIn(img,
+             Count(zone.bumpers.size(), Tr("LevelSelect", "no bumpers"), Tr("LevelSelect", "%1 bumper"),
+                   Tr("LevelSelect", "%1 bumpers")),
+             column, r.bottom() - 10, detail, Anchor::kCenter, kDetailRoom);
   TextStyle label{MakeFont(Face::kSansBold, 9), QColor(240, 200, 110), QColor(200, 150, 60)};
   label.letter_spacing = 1.5f;
-  DrawText(img, QString("ZONE %1").arg(z + 1), r.left() + 11, r.top() + 18, label);
+  DrawTextIn(img, Tr("LevelSelect", "ZONE %1").arg(z + 1), r.left() + 11, r.top() + 18, label, Anchor::kLeft,
+             kNameRoom);
   TextStyle name{MakeFont(Face::kSansBold, 14), QColor(255, 255, 255), QColor(215, 225, 215)};
   name = WithSmallShadow(name, 220);
-  DrawText(img, QString::fromStdString(zone.name), r.left() + 11, r.top() + 37, name);
+  DrawTextIn(img, ZoneName(z), r.left() + 11, r.top() + 37, name, Anchor::kLeft, kNameRoom);
 }
 
 void Title(QImage& img) {
@@ -163,10 +180,12 @@ void Title(QImage& img) {
   tag.shadow_dx = 1;
   tag.shadow_dy = 2;
   tag.shadow_blur = 2;
-  DrawText(img, "Sink every ball of the other side", kCentreX, kBaseline + 36, tag, Anchor::kCenter);
+  DrawTextIn(img, Tr("LevelSelect", "Sink every ball of the other side"), kCentreX, kBaseline + 36, tag,
+             Anchor::kCenter, kTitleRoom);
   TextStyle over{MakeFont(Face::kSansBold, 11), QColor(240, 200, 110), QColor(200, 150, 60)};
   over.letter_spacing = 4;
-  DrawText(img, "CHOOSE A LEVEL", kCentreX, kBaseline - 90, over, Anchor::kCenter);
+  DrawTextIn(img, Tr("LevelSelect", "CHOOSE A LEVEL"), kCentreX, kBaseline - 90, over, Anchor::kCenter,
+             kTitleRoom);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   // Gold rules either side of the small heading and under the tagline.
@@ -202,8 +221,10 @@ MenuPictures MakeMenuPictures(const std::array<ZonePictures, kZoneCount>& zone_p
   TextStyle hint{MakeFont(Face::kSans, 10), QColor(225, 230, 220), QColor(200, 205, 195)};
   hint = WithSmallShadow(hint, 200);
   const float hint_x = kBadgeX + kBadgeWidth / 2.f;
-  DrawText(m.menu, "Click the dial to change", hint_x, kBadgeY + kBadgeHeight + 18, hint, Anchor::kCenter);
-  DrawText(m.menu, "the difficulty", hint_x, kBadgeY + kBadgeHeight + 31, hint, Anchor::kCenter);
+  DrawTextIn(m.menu, Tr("LevelSelect", "Click the dial to change"), hint_x, kBadgeY + kBadgeHeight + 18, hint,
+             Anchor::kCenter, kHintRoom);
+  DrawTextIn(m.menu, Tr("LevelSelect", "the difficulty"), hint_x, kBadgeY + kBadgeHeight + 31, hint,
+             Anchor::kCenter, kHintRoom);
   const QImage under = m.menu.copy(kBadgeX, kBadgeY, kBadgeWidth, kBadgeHeight);
   m.easy = DifficultyBadge(under, Difficulty::kEasy);
   m.hard = DifficultyBadge(under, Difficulty::kHard);

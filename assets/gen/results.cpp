@@ -22,12 +22,15 @@ namespace {
 constexpr int kWidth = 350, kHeight = 245;
 // The statistics panel, and the text box colours the game uses on it.
 constexpr int kPanelLeft = 15, kPanelTop = 100, kPanelRight = 246;
+// The headline and the subline stand above the emblems (the trophy, the stars, the sunk ball and
+// the balls of a draw all lie lower): only the picture's edge, less a margin, bounds them.
+constexpr int kTextRight = kWidth - 12;
 const QColor kWonBox(16, 16, 0), kLostBox(0, 0, 40), kDrawBox(16, 16, 16);
 constexpr Color8 kBlue{96, 96, 255}, kRed{255, 0, 0}, kNeutral{200, 200, 200};
 
 struct Style {
-  const char* headline;
-  const char* subline;
+  QString headline;
+  QString subline;
   Rgb back_top, back_bottom;
   QColor panel;
   QColor ink_top, ink_bottom;
@@ -36,17 +39,37 @@ struct Style {
 Style StyleOf(Result r) {
   switch (r) {
     case Result::kWon:
-      return {"Victory!", "Level complete",      Rgb8(96, 80, 20),    Rgb8(20, 26, 8),
-              kWonBox,    QColor(255, 250, 200), QColor(230, 160, 30)};
+      return {Tr("ResultPicture", "Victory!"),
+              Tr("ResultPicture", "Level complete"),
+              Rgb8(96, 80, 20),
+              Rgb8(20, 26, 8),
+              kWonBox,
+              QColor(255, 250, 200),
+              QColor(230, 160, 30)};
     case Result::kZone:
-      return {"Zone Cleared!", "Every level of the zone won", Rgb8(110, 40, 120),  Rgb8(24, 16, 30),
-              kWonBox,         QColor(255, 250, 210),         QColor(240, 170, 40)};
+      return {Tr("ResultPicture", "Zone Cleared!"),
+              Tr("ResultPicture", "Every level of the zone won"),
+              Rgb8(110, 40, 120),
+              Rgb8(24, 16, 30),
+              kWonBox,
+              QColor(255, 250, 210),
+              QColor(240, 170, 40)};
     case Result::kLost:
-      return {"Defeat", "The other side sank them all", Rgb8(30, 50, 110),    Rgb8(4, 8, 30),
-              kLostBox, QColor(230, 240, 255),          QColor(130, 160, 230)};
+      return {Tr("ResultPicture", "Defeat"),
+              Tr("ResultPicture", "The other side sank them all"),
+              Rgb8(30, 50, 110),
+              Rgb8(4, 8, 30),
+              kLostBox,
+              QColor(230, 240, 255),
+              QColor(130, 160, 230)};
     case Result::kDraw:
-      return {"Draw!",  "Both sides emptied at once", Rgb8(86, 90, 96),     Rgb8(16, 16, 18),
-              kDrawBox, QColor(255, 255, 255),        QColor(170, 176, 186)};
+      return {Tr("ResultPicture", "Draw!"),
+              Tr("ResultPicture", "Both sides emptied at once"),
+              Rgb8(86, 90, 96),
+              Rgb8(16, 16, 18),
+              kDrawBox,
+              QColor(255, 255, 255),
+              QColor(170, 176, 186)};
   }
   return {};
 }
@@ -179,10 +202,10 @@ QImage ResultPicture(Result r) {
   head.shadow_dx = 3;
   head.shadow_dy = 4;
   head.shadow_blur = 3;
-  DrawText(img, s.headline, 16, 56, head);
+  DrawTextIn(img, s.headline, 16, 56, head, Anchor::kLeft, kTextRight - 16);
   TextStyle sub{MakeFont(Face::kSans, 13), QColor(240, 240, 235), QColor(210, 210, 205)};
   sub = WithSmallShadow(sub, 200);
-  DrawText(img, s.subline, 18, 82, sub);
+  DrawTextIn(img, s.subline, 18, 82, sub, Anchor::kLeft, kTextRight - 18);
   return img.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -2,6 +2,7 @@
 // cells, so a level of n balls per team needs at least 2n of them.
 #include "zones.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <stdexcept>
 
@@ -180,5 +181,7 @@ void CheckZone(int index, const Zone& z) {
     previous = n;
   }
 }
+
+QString ZoneName(int z) { return QCoreApplication::translate("Zones", zonefile::kZoneNames[z]); }
 
 }  // namespace gen

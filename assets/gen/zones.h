@@ -2,6 +2,7 @@
 // the game; zones 1 to 5 go into the zone data files.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,6 +46,9 @@ struct Zone {
 };
 
 const std::array<Zone, kZoneCount>& Zones();
+
+// Zone z's name in the language of the translation installed in the generator (English when none is).
+QString ZoneName(int z);
 
 // Free grid cells of the table, by the game's own rule for scattering balls.
 int FreeCells(const Zone& zone);

@@ -1,10 +1,14 @@
-// The manual, section by section. Facts that the game's data decides (zone names, tables, ball
-// counts, colours) are read from the zone layouts; the rest is written here in the game's voice.
+// The manual, section by section, in the language of the translation installed in the generator.
+// Facts that the game's data decides (zone names, tables, ball counts, colours) are read from the
+// zone layouts; the rest is written here in the game's voice.
 #include "page.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <string>
 #include <string_view>
 
+#include "assets/gen/lettering.h"
 #include "assets/gen/looks.h"
 #include "html.h"
 
@@ -13,6 +17,7 @@ namespace {
 
 using gen::kLevelsPerZone;
 using gen::kZoneCount;
+using gen::Tr;
 
 constexpr const char* kStyle = R"(
 * { box-sizing: border-box; }
@@ -113,61 +118,86 @@ footer { margin-top: 34px; text-align: center; font-size: 14px; color: #a99f83; 
 }
 )";
 
-std::string Number(int n) {
-  static const char* const kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight"};
-  return n >= 0 && n < int(std::size(kWords)) ? kWords[n] : std::to_string(n);
-}
+// Every text of the page is written here in English and translated with the game's other texts
+// (context "Manual"); %1, %2, ... stand for what the game's data fills in.
+std::string S(const QString& text) { return text.toStdString(); }
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-std::string Plural(int n, std::string_view one, std::string_view many) {
-  return Number(n) + " " + std::string(n == 1 ? one : many);
+// A count in words, "no", "one" to "eight", then in figures; none, one and many are whole phrases in
+// the manual's language, `many` with %1 for the count.
+std::string Count(int n, const QString& none, const QString& one, const QString& many) {
+  if (n == 0) return S(none);
+  if (n == 1) return S(one);
+  const QString words[] = {Tr("Manual", "two"),  Tr("Manual", "three"), Tr("Manual", "four"),
+                           Tr("Manual", "five"), Tr("Manual", "six"),   Tr("Manual", "seven"),
+                           Tr("Manual", "eight")};
+  return S(many.arg(n - 2 < int(std::size(words)) ? words[n - 2] : QString::number(n)));
 }
 
 struct SurfaceText {
-  const char* material;  // what the table is made of
-  const char* mood;      // a line of atmosphere; it says nothing about play, which is the same on all
+  QString material;  // what the table is made of
+  QString mood;      // a line of atmosphere; it says nothing about play, which is the same on all
 };
 
 SurfaceText TextOf(gen::Surface s) {
   switch (s) {
     case gen::Surface::kFelt:
-      return {"green baize", "Where every player starts: the quiet table in the club room."};
+      return {Tr("Manual", "green baize"),
+              Tr("Manual", "Where every player starts: the quiet table in the club room.")};
     case gen::Surface::kOak:
-      return {"polished oak boards", "Worn boards and brass fittings in the back room of the tavern."};
+      return {Tr("Manual", "polished oak boards"),
+              Tr("Manual", "Worn boards and brass fittings in the back room of the tavern.")};
     case gen::Surface::kMarble:
-      return {"veined white marble", "Cool stone and grey granite under a high roof."};
+      return {Tr("Manual", "veined white marble"),
+              Tr("Manual", "Cool stone and grey granite under a high roof.")};
     case gen::Surface::kIce:
-      return {"clear blue ice", "Out on the frozen lake, with snow heaped up where the wind left it."};
+      return {Tr("Manual", "clear blue ice"),
+              Tr("Manual", "Out on the frozen lake, with snow heaped up where the wind left it.")};
     case gen::Surface::kSandstone:
-      return {"sun-warmed sandstone tiles", "A temple court in the noon sun, ringed by squat pillars."};
+      return {Tr("Manual", "sun-warmed sandstone tiles"),
+              Tr("Manual", "A temple court in the noon sun, ringed by squat pillars.")};
     case gen::Surface::kBasalt:
-      return {"cracked black basalt with embers in the seams",
-              "The last zone, and the hottest: black rock, glowing cracks, holes everywhere."};
+      return {Tr("Manual", "cracked black basalt with embers in the seams"),
+              Tr("Manual", "The last zone, and the hottest: black rock, glowing cracks, holes everywhere.")};
   }
-  return {"", ""};
+  return {};
 }
 
-std::pair<const char*, const char*> BumperWords(gen::BumperStyle b) {
+// The bumpers of a table in words: none, one, and %1 of them.
+std::string Bumpers(gen::BumperStyle b, int n) {
   switch (b) {
     case gen::BumperStyle::kBrassStud:
-      return {"brass stud", "brass studs"};
+      return Count(n, Tr("Manual", "no bumpers at all"), Tr("Manual", "one brass stud"),
+                   Tr("Manual", "%1 brass studs"));
     case gen::BumperStyle::kGranitePillar:
-      return {"granite pillar", "granite pillars"};
+      return Count(n, Tr("Manual", "no bumpers at all"), Tr("Manual", "one granite pillar"),
+                   Tr("Manual", "%1 granite pillars"));
     case gen::BumperStyle::kSnowBoulder:
-      return {"snow boulder", "snow boulders"};
+      return Count(n, Tr("Manual", "no bumpers at all"), Tr("Manual", "one snow boulder"),
+                   Tr("Manual", "%1 snow boulders"));
     case gen::BumperStyle::kSandstonePillar:
-      return {"sandstone pillar", "sandstone pillars"};
+      return Count(n, Tr("Manual", "no bumpers at all"), Tr("Manual", "one sandstone pillar"),
+                   Tr("Manual", "%1 sandstone pillars"));
     case gen::BumperStyle::kObsidianDome:
-      return {"obsidian dome", "obsidian domes"};
+      return Count(n, Tr("Manual", "no bumpers at all"), Tr("Manual", "one obsidian dome"),
+                   Tr("Manual", "%1 obsidian domes"));
   }
-  return {"bumper", "bumpers"};
+  return Count(n, Tr("Manual", "no bumpers at all"), Tr("Manual", "one bumper"), Tr("Manual", "%1 bumpers"));
 }
 
-std::string Ui(std::string_view caption) { return "<span class=\"ui\">" + Escape(caption) + "</span>"; }
+std::string Ui(const QString& caption) { return "<span class=\"ui\">" + Escape(S(caption)) + "</span>"; }
+// The window's own texts, as its menus show them in the manual's language.
+std::string Item(const char* text) { return Ui(QCoreApplication::translate("MainWindow", text)); }
+std::string ResultCaption(const char* text) {
+  return "<span class=\"caption\">" + Escape(S(QCoreApplication::translate("Result", text))) + "</span>";
+}
+std::string Zone(int z) { return Escape(S(gen::ZoneName(z))); }
 
 std::string Heading(int index) {
   const Section& s = kSections[index];
-  return "<h2><span class=\"num\">" + std::to_string(index + 1) + "</span>" + Escape(s.title) +
-         "<a class=\"up\" href=\"#contents\">contents ↑</a></h2>\n";
+  return "<h2><span class=\"num\">" + std::to_string(index + 1) + "</span>" +
+         Escape(S(Tr("Manual", s.title))) + "<a class=\"up\" href=\"#contents\">" +
+         S(Tr("Manual", "contents ↑")) + "</a></h2>\n";
 }
 
 std::string Open(int index) {
@@ -182,29 +212,27 @@ std::string Figure(const QImage& image, Encoding encoding, std::string_view alt,
 std::string Header(const Pictures& p) {
   return "<header class=\"title\">" +
          Img(Embed(p.title, Encoding::kJpeg),
-             "Blue and red balls on green baize beside a hole with a red ball sunk in it") +
-         R"(
-<div>
-<p class="kicker">The player’s manual</p>
-<h1>Tarnwick</h1>
-<p class="lead">Two teams of balls, a table of holes and bumpers, and a sling in your hand.
-Sink every ball of the other side before it sinks yours.</p>
-<p class="version">Version )" TARNWICK_VERSION R"(</p>
-</div>
-</header>
-)";
+             S(Tr("Manual", "Blue and red balls on green baize beside a hole with a red ball sunk in it"))) +
+         "\n<div>\n" + S(Tr("Manual", R"(<p class="kicker">The player’s manual</p>)")) +
+         "\n<h1>Tarnwick</h1>\n" +
+         S(Tr("Manual",
+              R"(<p class="lead">Two teams of balls, a table of holes and bumpers, and a sling in your hand.
+Sink every ball of the other side before it sinks yours.</p>)")) +
+         "\n" + S(Tr("Manual", R"(<p class="version">Version %1</p>)").arg(TARNWICK_VERSION)) +
+         "\n</div>\n</header>\n";
 }
 
 std::string Contents() {
-  std::string out = "<nav class=\"contents\" id=\"contents\">\n<h2>Contents</h2>\n<ol>\n";
+  std::string out =
+      "<nav class=\"contents\" id=\"contents\">\n<h2>" + S(Tr("Manual", "Contents")) + "</h2>\n<ol>\n";
   for (const Section& s : kSections)
-    out += "<li><a href=\"#" + std::string(s.id) + "\">" + Escape(s.title) + "</a></li>\n";
+    out += "<li><a href=\"#" + std::string(s.id) + "\">" + Escape(S(Tr("Manual", s.title))) + "</a></li>\n";
   return out + "</ol>\n</nav>\n";
 }
 
 std::string Game() {
-  const auto& zones = gen::Zones();
-  return Open(0) + R"(<p>Tarnwick is played on a table seen from above. Two teams of round balls lie on
+  return Open(0) +
+         S(Tr("Manual", R"(<p>Tarnwick is played on a table seen from above. Two teams of round balls lie on
 it, one colour each: one team is yours, the other the computer’s. Around them wait the
 <strong>holes</strong>, which swallow any ball that rolls into them, and on most tables the
 <strong>bumpers</strong>, round posts that balls bounce off without losing any speed.</p>
@@ -215,15 +243,12 @@ and weight, so a ball that strikes another square on gives it all its speed.</p>
 <p><strong>The goal:</strong> sink every ball of the other side. You win the level when the
 computer’s last ball drops; you lose it when your own last ball does.</p>
 <p>There are <strong>18 levels</strong> in <strong>six zones</strong> of three levels each. Each zone
-has its own table, from )" +
-         Escape(zones[0].name) + " to " + Escape(zones[kZoneCount - 1].name) +
-         R"(, and each level of a zone puts more balls on it than the one before. Win a level and the
+has its own table, from %1 to %2, and each level of a zone puts more balls on it than the one before. Win a level and the
 next one opens.</p>
 <div class="box">
 <h3>Your first game in four steps</h3>
 <ol>
-<li>On the level-select screen, click the first level button of )" +
-         Escape(zones[0].name) + R"(, top left.</li>
+<li>On the level-select screen, click the first level button of %1, top left.</li>
 <li>Watch the balls settle.</li>
 <li>Press on any ball, pull the mouse back and let go. The colour you shot is yours now.</li>
 <li>Keep going until every ball of the other colour has dropped.</li>
@@ -234,14 +259,15 @@ next one opens.</p>
 catch nothing: they turn balls away like bumpers. As soon as everything is still, the holes come
 alive and the first shot is yours.</p>
 <p>The game runs in a window of its own, 790 × 520 pixels below its menu bar, and needs a screen at
-least 800 pixels wide.</p>
-</section>
-)";
+least 800 pixels wide.</p>)")
+               .arg(Q(Zone(0)), Q(Zone(kZoneCount - 1)))) +
+         "\n</section>\n";
 }
 
 std::string Aiming(const Pictures& p) {
   std::string out = Open(1);
-  out += R"(<p>When it is your turn the pointer turns into a hand over every ball you may take. Then:</p>
+  out += S(Tr("Manual",
+              R"(<p>When it is your turn the pointer turns into a hand over every ball you may take. Then:</p>
 <ol>
 <li><strong>Press</strong> the left mouse button on one of your balls. A small mark appears on its
 centre: that ball is chosen.</li>
@@ -250,32 +276,34 @@ opposite where it should go. A dotted line appears: it starts at the pointer, ru
 ball’s centre and on across the table.</li>
 <li><strong>Let go.</strong> The ball flies from the pointer’s side through its own centre and on,
 the way the dots point.</li>
-</ol>
-)";
-  out +=
-      Figure(p.aiming, Encoding::kPng,
-             "The table of " + gen::Zones()[0].name +
-                 " with six blue and six red balls; a blue ball is marked and a dotted line runs from the "
-                 "pointer through it to the top cushion and back down",
-             "The opening shot on " + Escape(gen::Zones()[0].name) +
-                 ". The blue ball in the middle has been chosen and carries "
-                 "the small white mark; the pointer has been pulled back to the lower right. The dots run "
-                 "through the ball, up to the top cushion and back down across the mouth of the upper hole. "
-                 "Let go now and the ball sets off the same way.");
-  out += R"(<h3>Strength</h3>
+</ol>)")) +
+         "\n";
+  out += Figure(p.aiming, Encoding::kPng,
+                S(Tr("Manual",
+                     "The table of %1 with six blue and six red balls; a blue ball is marked and a dotted "
+                     "line runs from the pointer through it to the top cushion and back down")
+                      .arg(gen::ZoneName(0))),
+                S(Tr("Manual",
+                     "The opening shot on %1. The blue ball in the middle has been chosen and carries "
+                     "the small white mark; the pointer has been pulled back to the lower right. The dots "
+                     "run through the ball, up to the top cushion and back down across the mouth of the "
+                     "upper hole. Let go now and the ball sets off the same way.")
+                      .arg(Q(Zone(0)))));
+  out += S(Tr("Manual", R"(<h3>Strength</h3>
 <p>The farther you pull, the harder the shot. Strength grows evenly with the length of the pull and
 reaches <strong>full strength at 150 pixels</strong>; pulling farther adds nothing. A gentle tap
 of a few dozen pixels nudges a ball into a hole close by. Cushions and bumpers take no speed from a
 ball, so a full-strength shot that meets nothing else runs about three times the length of the
-table before it stops.</p>
-<div class="side">
-)";
-  out += Figure(p.aiming_close, Encoding::kPng,
-                "Close-up of the chosen ball with its mark and the dots leading to it from the pointer",
-                "Close up, three times the size: the mark on the ball and single dots, three pixels "
-                "apart.");
-  out += R"(<div>
-<h3>The aim line</h3>
+table before it stops.</p>)")) +
+         "\n<div class=\"side\">\n";
+  out +=
+      Figure(p.aiming_close, Encoding::kPng,
+             S(Tr("Manual",
+                  "Close-up of the chosen ball with its mark and the dots leading to it from the pointer")),
+             S(Tr("Manual",
+                  "Close up, three times the size: the mark on the ball and single dots, three pixels "
+                  "apart.")));
+  out += "<div>\n" + S(Tr("Manual", R"(<h3>The aim line</h3>
 <p>The line is made of single dots, <strong>three pixels apart</strong>, in the colour of the mark;
 each table has its own. Beyond the ball the line bounces off the cushions just as the ball will,
 so you can line up a shot off the cushion before you take it.</p>
@@ -283,10 +311,9 @@ so you can line up a shot off the cushion before you take it.</p>
 150 pixels short of the ball instead of at the pointer.</p>
 <p>The line knows only the cushions: it runs straight through balls, bumpers and holes. Where it
 passes closer than a ball’s width to another ball, your ball will strike that one, and from there
-the table decides.</p>
-</div>
-</div>
-<h3>Changing your mind</h3>
+the table decides.</p>)")) +
+         "\n</div>\n</div>\n";
+  out += S(Tr("Manual", R"(<h3>Changing your mind</h3>
 <p>Let go <strong>on the ball or close to it</strong>, within a ball’s radius of its centre, and
 nothing happens: the shot is called off and you may choose again. Pressing the
 <strong>right mouse button</strong> while you aim calls it off as well.</p>
@@ -299,14 +326,14 @@ choose.</p>
 </div>
 <h3>The computer’s turn</h3>
 <p>The computer plays with the same sling. When its turn comes it marks the ball it has chosen and
-shows its aim line for a second and a half before it shoots, so you can see what it is up to.</p>
-</section>
-)";
+shows its aim line for a second and a half before it shoots, so you can see what it is up to.</p>)")) +
+         "\n</section>\n";
   return out;
 }
 
 std::string Turns() {
-  return Open(2) + R"(<p>You always shoot first. After that, one rule decides who shoots next:</p>
+  return Open(2) +
+         S(Tr("Manual", R"(<p>You always shoot first. After that, one rule decides who shoots next:</p>
 <div class="box">
 <p><strong>A side keeps the turn only while it sinks balls of the other side and none of its
 own.</strong></p>
@@ -330,52 +357,64 @@ sank it, even with your own shot.</li>
 Click the result picture to start it. Choose the level on the level-select screen instead and it
 starts with its usual number of balls.</p>
 <p>Sinking one of your own balls costs twice: the turn passes, and your side is one ball shorter.
-The result screen counts these <em>own goals</em>.</p>
-</section>
-)";
+The result screen counts these <em>own goals</em>.</p>)")) +
+         "\n</section>\n";
 }
 
 std::string Results(const Pictures& p) {
-  const auto& zone = gen::Zones()[0];
   std::string out = Open(3);
-  out += R"(<p>When a level ends, the result picture appears over the table. Its headline says how the
+  out += S(Tr("Manual",
+              R"(<p>When a level ends, the result picture appears over the table. Its headline says how the
 level went; the line at its foot says what a click on it will do. <strong>Click the picture</strong>
-to go on.</p>
-)";
-  out += Figure(p.result, Encoding::kJpeg,
-                "The result picture Victory over the table, with both sides' statistics and the line "
-                "START NEXT LEVEL",
-                "A won first level of " + Escape(zone.name) + ". You played blue: " +
-                    std::to_string(kSampleUser.strikes) + " strikes, " + std::to_string(kSampleUser.misses) +
-                    " of them misses; all " + std::to_string(kSampleUser.goals) + " red balls sunk, with " +
-                    Plural(kSampleUser.own_goals, "own goal", "own goals") + " on the way, and " +
-                    Plural(kSampleUser.doubles, "double", "doubles") +
-                    ". The last red ball still lies in the lower hole.");
-  out += R"(<table>
+to go on.</p>)")) +
+         "\n";
+  out += Figure(
+      p.result, Encoding::kJpeg,
+      S(Tr("Manual", "The result picture %1 over the table, with both sides' statistics and the line %2")
+            .arg(Tr("ResultPicture", "Victory!").remove(QLatin1Char('!')).trimmed(),
+                 QCoreApplication::translate("Result", "START NEXT LEVEL"))),
+      S(Tr("Manual",
+           "A won first level of %1. You played blue: %2 strikes, %3 of them misses; all %4 red balls "
+           "sunk, with %5 on the way, and %6. The last red ball still lies in the lower hole.")
+            .arg(Q(Zone(0)))
+            .arg(kSampleUser.strikes)
+            .arg(kSampleUser.misses)
+            .arg(kSampleUser.goals)
+            .arg(Q(Count(kSampleUser.own_goals, Tr("Manual", "no own goals"), Tr("Manual", "one own goal"),
+                         Tr("Manual", "%1 own goals"))),
+                 Q(Count(kSampleUser.doubles, Tr("Manual", "no doubles"), Tr("Manual", "one double"),
+                         Tr("Manual", "%1 doubles"))))));
+  out += S(Tr("Manual", R"(<table>
 <tr><th>The line at the foot</th><th>What happened, and what a click does</th></tr>
-<tr><td><span class="caption">START NEXT LEVEL</span></td><td>You won. The next level is open; a click starts it.</td></tr>
-<tr><td><span class="caption">START NEXT AREA</span></td><td>You won the third level of a zone. A click takes you on to the first level of the next zone.</td></tr>
-<tr><td><span class="caption">REPEAT LAST LEVEL</span></td><td>You lost. A click plays the same level again.</td></tr>
-<tr><td><span class="caption">START DUEL LEVEL</span></td><td>A draw. A click plays the level again as a duel, two balls a side.</td></tr>
-<tr><td><span class="caption">OOPS! GAME OVER!</span></td><td>You have won the last level of the last zone: there is nothing left to open. The picture takes no click; choose )" +
-         Ui("Menu") + R"( to return to the level-select screen.</td></tr>
+<tr><td>%1</td><td>You won. The next level is open; a click starts it.</td></tr>
+<tr><td>%2</td><td>You won the third level of a zone. A click takes you on to the first level of the next zone.</td></tr>
+<tr><td>%3</td><td>You lost. A click plays the same level again.</td></tr>
+<tr><td>%4</td><td>A draw. A click plays the level again as a duel, two balls a side.</td></tr>
+<tr><td>%5</td><td>You have won the last level of the last zone: there is nothing left to open. The picture takes no click; choose %6 to return to the level-select screen.</td></tr>
 </table>
 <h3>The statistics</h3>
 <p>Both sides’ figures stand in two columns: <strong>yours on the left</strong>, the computer’s on the
 right, each written in its side’s colour.</p>
 <table>
 <tr><th>Line</th><th>What it counts</th></tr>
-<tr><td><strong>Strikes</strong></td><td>Shots taken.</td></tr>
-<tr><td><strong>Misses</strong></td><td>Shots that sank none of the other side’s balls. A shot that sank only a ball of your own is a miss too.</td></tr>
-<tr><td><strong>Goals</strong></td><td>Two numbers. Before the colon, the other side’s balls you sank, written in <em>their</em> colour. After the colon, your own goals: balls of your own side that your shots sent into a hole.</td></tr>
-<tr><td><strong>Double</strong></td><td>Shots that sank exactly two of the other side’s balls.</td></tr>
-<tr><td><strong>Triple</strong></td><td>Shots that sank three or more of them.</td></tr>
+<tr><td><strong>%7</strong></td><td>Shots taken.</td></tr>
+<tr><td><strong>%8</strong></td><td>Shots that sank none of the other side’s balls. A shot that sank only a ball of your own is a miss too.</td></tr>
+<tr><td><strong>%9</strong></td><td>Two numbers. Before the colon, the other side’s balls you sank, written in <em>their</em> colour. After the colon, your own goals: balls of your own side that your shots sent into a hole.</td></tr>
+<tr><td><strong>%10</strong></td><td>Shots that sank exactly two of the other side’s balls.</td></tr>
+<tr><td><strong>%11</strong></td><td>Shots that sank three or more of them.</td></tr>
 </table>
 <p>A shot that sinks exactly one of the other side’s balls is neither a miss nor a double: it simply
 adds one to your goals. A shot that sinks two of theirs and one of yours counts a double, two goals
-and an own goal, and still hands over the turn.</p>
-</section>
-)";
+and an own goal, and still hands over the turn.</p>)")
+               .arg(Q(ResultCaption("START NEXT LEVEL")), Q(ResultCaption("START NEXT AREA")),
+                    Q(ResultCaption("REPEAT LAST LEVEL")), Q(ResultCaption("START DUEL LEVEL")),
+                    Q(ResultCaption("OOPS! GAME OVER!")), Q(Item("Menu")),
+                    QCoreApplication::translate("Result", "Strikes"),
+                    QCoreApplication::translate("Result", "Misses"),
+                    QCoreApplication::translate("Result", "Goals"))
+               .arg(QCoreApplication::translate("Result", "Double"),
+                    QCoreApplication::translate("Result", "Triple"))) +
+         "\n</section>\n";
   return out;
 }
 
@@ -383,25 +422,28 @@ std::string ZoneCard(int z, const Pictures& p) {
   const gen::Zone& zone = gen::Zones()[z];
   const gen::Look& look = gen::LookOf(zone.surface);
   const int holes = int(zone.holes.size()), bumpers = int(zone.bumpers.size());
-  const auto [bumper_one, bumper_many] = BumperWords(look.bumper);
-  std::string layout =
-      "A table of " + std::string(TextOf(zone.surface).material) + " with " + Plural(holes, "hole", "holes") +
-      " and " + (bumpers == 0 ? std::string("no bumpers at all") : Plural(bumpers, bumper_one, bumper_many)) +
-      ".";
+  const std::string layout = S(
+      Tr("Manual", "A table of %1 with %2 and %3.")
+          .arg(TextOf(zone.surface).material,
+               Q(Count(holes, Tr("Manual", "no holes"), Tr("Manual", "one hole"), Tr("Manual", "%1 holes"))),
+               Q(Bumpers(look.bumper, bumpers))));
   const int first = z * kLevelsPerZone + 1;
   std::string out = "<div class=\"zone\" id=\"zone-" + std::to_string(z + 1) + "\">\n";
-  out += Img(Embed(p.zone_views[z], Encoding::kJpeg), "The table of " + zone.name, "view") + "\n";
-  out += "<h3>" + Escape(zone.name) + "</h3>\n";
-  out += "<p class=\"sub\">Zone " + std::to_string(z + 1) + " · levels " + std::to_string(first) + " to " +
-         std::to_string(first + kLevelsPerZone - 1) + "</p>\n";
-  out += "<p>" + Escape(TextOf(zone.surface).mood) + " " + Escape(layout) + "</p>\n";
+  out += Img(Embed(p.zone_views[z], Encoding::kJpeg),
+             S(Tr("Manual", "The table of %1").arg(gen::ZoneName(z))), "view") +
+         "\n";
+  out += "<h3>" + Zone(z) + "</h3>\n";
+  out += "<p class=\"sub\">" +
+         S(Tr("Manual", "Zone %1 · levels %2 to %3").arg(z + 1).arg(first).arg(first + kLevelsPerZone - 1)) +
+         "</p>\n";
+  out += "<p>" + Escape(S(TextOf(zone.surface).mood)) + " " + Escape(layout) + "</p>\n";
   out += "<div class=\"teams\">" +
-         Img(Embed(p.zone_balls[z][0], Encoding::kPng), "A ball of the first team") +
-         Img(Embed(p.zone_balls[z][1], Encoding::kPng), "A ball of the second team") +
-         " the two teams’ colours</div>\n";
-  out += "<table>\n<tr><th>Level</th>";
+         Img(Embed(p.zone_balls[z][0], Encoding::kPng), S(Tr("Manual", "A ball of the first team"))) +
+         Img(Embed(p.zone_balls[z][1], Encoding::kPng), S(Tr("Manual", "A ball of the second team"))) + " " +
+         S(Tr("Manual", "the two teams’ colours")) + "</div>\n";
+  out += "<table>\n<tr><th>" + S(Tr("Manual", "Level")) + "</th>";
   for (int k = 0; k < kLevelsPerZone; ++k) out += "<th>" + std::to_string(first + k) + "</th>";
-  out += "</tr>\n<tr class=\"balls\"><th>Balls a side</th>";
+  out += "</tr>\n<tr class=\"balls\"><th>" + S(Tr("Manual", "Balls a side")) + "</th>";
   for (int k = 0; k < kLevelsPerZone; ++k) out += "<td>" + std::to_string(zone.balls_per_team[k]) + "</td>";
   out += "</tr>\n</table>\n</div>\n";
   return out;
@@ -409,115 +451,116 @@ std::string ZoneCard(int z, const Pictures& p) {
 
 std::string Zones(const Pictures& p) {
   std::string out = Open(4);
-  out += R"(<p>Every zone is a table of its own, with its own surface, holes, bumpers and ball colours.
+  out += S(Tr("Manual",
+              R"(<p>Every zone is a table of its own, with its own surface, holes, bumpers and ball colours.
 Its three levels share the table and put more balls on it each time. The balls are scattered
-afresh whenever a level starts, so no two games are alike.</p>
-<div class="zones">
-)";
+afresh whenever a level starts, so no two games are alike.</p>)")) +
+         "\n<div class=\"zones\">\n";
   for (int z = 0; z < kZoneCount; ++z) out += ZoneCard(z, p);
-  out += R"(</div>
-</section>
-)";
+  out += "</div>\n</section>\n";
   return out;
 }
 
 std::string Levels(const Pictures& p) {
   std::string out = Open(5);
-  out += R"(<p>The game opens on the level-select screen. The six zones sit on it as cards in two rows of
+  out += S(Tr("Manual",
+              R"(<p>The game opens on the level-select screen. The six zones sit on it as cards in two rows of
 three. Each card shows its table, its name and the number of balls a side on its three levels,
-and carries three level buttons along its top edge, the zone’s first level on the left.</p>
-)";
+and carries three level buttons along its top edge, the zone’s first level on the left.</p>)")) +
+         "\n";
   out += Figure(p.level_select, Encoding::kJpeg,
-                "The level-select screen: six zone cards with level buttons, the title and the difficulty "
-                "badge showing Normal",
-                "Five levels open on Normal: the three of " + Escape(gen::Zones()[0].name) + " and two of " +
-                    Escape(gen::Zones()[1].name) + ". The second button of " + Escape(gen::Zones()[1].name) +
-                    " is the current level, caught as it blinks; the rest are still locked.");
+                S(Tr("Manual",
+                     "The level-select screen: six zone cards with level buttons, the title and the "
+                     "difficulty badge showing %1")
+                      .arg(Tr("Difficulty", "Normal"))),
+                S(Tr("Manual",
+                     "Five levels open on %1: the three of %2 and two of %3. The second button of %3 is "
+                     "the current level, caught as it blinks; the rest are still locked.")
+                      .arg(Tr("Difficulty", "Normal"), Q(Zone(0)), Q(Zone(1)))));
   out += "<div class=\"legend\">\n";
-  out += Img(Embed(p.buttons[0], Encoding::kPng), "An unlocked level button") +
-         "<div><strong>Open.</strong> The pointer becomes a hand over it; click to start the level.</div>\n";
-  out += Img(Embed(p.buttons[1], Encoding::kPng), "A locked level button") +
-         "<div><strong>Locked.</strong> Win the level before it to open it; rest the pointer on it and "
-         "a tip says which level that is.</div>\n";
-  out += Img(Embed(p.buttons[2], Encoding::kPng), "The highlighted button of the current level") +
-         "<div><strong>Current.</strong> The button of the current level blinks, turning to this picture and "
-         "back. When the game starts, and whenever you change the difficulty, it is the highest level you "
-         "have opened; otherwise it is the level you are playing or, after a win, the next one.</div>\n";
+  out += Img(Embed(p.buttons[0], Encoding::kPng), S(Tr("Manual", "An unlocked level button"))) + "<div>" +
+         S(Tr("Manual",
+              "<strong>Open.</strong> The pointer becomes a hand over it; click to start the level.")) +
+         "</div>\n";
+  out += Img(Embed(p.buttons[1], Encoding::kPng), S(Tr("Manual", "A locked level button"))) + "<div>" +
+         S(Tr("Manual",
+              "<strong>Locked.</strong> Win the level before it to open it; rest the pointer on it and "
+              "a tip says which level that is.")) +
+         "</div>\n";
+  out += Img(Embed(p.buttons[2], Encoding::kPng),
+             S(Tr("Manual", "The highlighted button of the current level"))) +
+         "<div>" +
+         S(Tr("Manual",
+              "<strong>Current.</strong> The button of the current level blinks, turning to this "
+              "picture and back. When the game starts, and whenever you change the difficulty, it is "
+              "the highest level you have opened; otherwise it is the level you are playing or, after a "
+              "win, the next one.")) +
+         "</div>\n";
   out += "</div>\n";
-  out += R"(<p>A level chosen here always starts with its zone’s full number of balls, even just after a
+  out += S(Tr("Manual",
+              R"(<p>A level chosen here always starts with its zone’s full number of balls, even just after a
 draw.</p>
 <h3>The difficulty badge</h3>
 <p>The badge on the right shows the difficulty you are playing. <strong>Click it</strong> to change:
-Easy, Normal, Hard, and round to Easy again.</p>
-<div class="badges">
-)";
-  const char* names[3] = {"Easy", "Normal", "Hard"};
+%1, %2, %3, and round to %1 again.</p>)")
+               .arg(Tr("Difficulty", "Easy"), Tr("Difficulty", "Normal"), Tr("Difficulty", "Hard"))) +
+         "\n<div class=\"badges\">\n";
+  const QString names[3] = {Tr("Difficulty", "Easy"), Tr("Difficulty", "Normal"), Tr("Difficulty", "Hard")};
   for (int d = 0; d < 3; ++d)
     out += "<figure>" +
-           Img(Embed(p.badges[d], Encoding::kJpeg), std::string("The difficulty badge showing ") + names[d]) +
-           "<figcaption>" + names[d] + "</figcaption></figure>\n";
-  out += R"(</div>
-<p><strong>Each difficulty keeps its own levels.</strong> Winning on Hard opens levels on Hard only.
+           Img(Embed(p.badges[d], Encoding::kJpeg),
+               S(Tr("Manual", "The difficulty badge showing %1").arg(names[d]))) +
+           "<figcaption>" + S(names[d]) + "</figcaption></figure>\n";
+  out +=
+      "</div>\n" +
+      S(Tr("Manual",
+           R"(<p><strong>Each difficulty keeps its own levels.</strong> Winning on %1 opens levels on %1 only.
 When you change the difficulty the buttons show how far you have come on the new one, and the
-blinking button moves to its highest open level. A level you left with )" +
-         Ui("Menu") + R"( is given up when you change the difficulty.</p>
+blinking button moves to its highest open level. A level you left with %2 is given up when you change the difficulty.</p>
 <h3>Music</h3>
 <p>While the level-select screen is up, a tune plays. It pauses while you play a level and carries on
-from where it stopped when you come back. )" +
-         Ui("Options") + " › " + Ui("Sounds") + R"( switches it off along with every other sound.</p>
-</section>
-)";
+from where it stopped when you come back. %3 › %4 switches it off along with every other sound.</p>)")
+            .arg(Tr("Difficulty", "Hard"), Q(Item("Menu")), Q(Item("Options")), Q(Item("Sounds")))) +
+      "\n</section>\n";
   return out;
 }
 
 std::string Difficulty() {
   return Open(6) +
-         R"(<p>The computer thinks the same way on every difficulty. It looks for one of your balls that it
+         S(Tr("Manual",
+              R"(<p>The computer thinks the same way on every difficulty. It looks for one of your balls that it
 can sink, straight into a hole or off one cushion, and will drive it there with one of its own
 balls, even through one or two more of yours standing in between. When it finds nothing to sink it
 goes on the attack and knocks into one of your balls. What the difficulty changes is how
 <strong>steady its hand</strong> is:</p>
 <table>
 <tr><th>Difficulty</th><th>How the computer aims</th></tr>
-<tr><td><strong>Easy</strong></td><td>Its pull wanders by up to about seven pixels each way. Enough to miss a fine cut, and it often does.</td></tr>
-<tr><td><strong>Normal</strong></td><td>Its pull wanders by up to about three pixels each way. Most of its shots go where it meant them.</td></tr>
-<tr><td><strong>Hard</strong></td><td>It aims exactly. Whatever it has planned, it plays.</td></tr>
+<tr><td><strong>%1</strong></td><td>Its pull wanders by up to about seven pixels each way. Enough to miss a fine cut, and it often does.</td></tr>
+<tr><td><strong>%2</strong></td><td>Its pull wanders by up to about three pixels each way. Most of its shots go where it meant them.</td></tr>
+<tr><td><strong>%3</strong></td><td>It aims exactly. Whatever it has planned, it plays.</td></tr>
 </table>
-<p>A new player starts on Normal. The difficulty you choose is remembered for your next game.</p>
-</section>
-)";
+<p>A new player starts on %2. The difficulty you choose is remembered for your next game.</p>)")
+               .arg(Tr("Difficulty", "Easy"), Tr("Difficulty", "Normal"), Tr("Difficulty", "Hard"))) +
+         "\n</section>\n";
 }
 
 std::string Menus() {
   return Open(7) +
-         R"(<p>The menu bar above the table holds everything else. At its right end, during a level, it
+         S(Tr("Manual",
+              R"(<p>The menu bar above the table holds everything else. At its right end, during a level, it
 says what the table does not: that the balls are settling, that the opening shot may take a ball of
 either colour, or whose turn it is, with each side’s ball and how many of them are left.</p>
 <table>
 <tr><th>Menu item</th><th>Key</th><th>What it does</th></tr>
-<tr><td class="item">)" +
-         Ui("Continue") +
-         R"(</td><td class="key"><kbd>Esc</kbd></td><td>Back to the level you left with Menu, exactly where it stopped, even with balls still rolling. It can be chosen only while a level is waiting.</td></tr>
-<tr><td class="item">)" +
-         Ui("Menu") +
-         R"(</td><td class="key"><kbd>Esc</kbd></td><td>Leaves the level for the level-select screen. The level waits, frozen, until you choose Continue or start another level. While you are aiming, the first Esc only calls the shot off, as the right button does; the next Esc leaves the level.</td></tr>
-<tr><td class="item">)" +
-         Ui("Options") + " › " + Ui("Sounds") +
-         R"(</td><td class="key"></td><td>Sounds and music on (ticked) or off. The game remembers your choice.</td></tr>
-<tr><td class="item">)" +
-         Ui("Help") + " › " + Ui("Manual") +
-         R"(</td><td class="key"><kbd>F1</kbd></td><td>Opens this manual in your web browser.</td></tr>
-<tr><td class="item">)" +
-         Ui("Help") + " › " + Ui("WWW Home page") +
-         R"(</td><td class="key"></td><td>Opens the Tarnwick home page in your web browser.</td></tr>
-<tr><td class="item">)" +
-         Ui("Help") + " › " + Ui("About") +
-         R"(</td><td class="key"></td><td>Shows the game’s name and version. Close it with Ok.</td></tr>
+<tr><td class="item">%1</td><td class="key"><kbd>Esc</kbd></td><td>Back to the level you left with Menu, exactly where it stopped, even with balls still rolling. It can be chosen only while a level is waiting.</td></tr>
+<tr><td class="item">%2</td><td class="key"><kbd>Esc</kbd></td><td>Leaves the level for the level-select screen. The level waits, frozen, until you choose Continue or start another level. While you are aiming, the first Esc only calls the shot off, as the right button does; the next Esc leaves the level.</td></tr>
+<tr><td class="item">%3 › %4</td><td class="key"></td><td>Sounds and music on (ticked) or off. The game remembers your choice.</td></tr>
+<tr><td class="item">%5 › %6</td><td class="key"><kbd>F1</kbd></td><td>Opens this manual in your web browser.</td></tr>
+<tr><td class="item">%5 › %7</td><td class="key"></td><td>Opens the Tarnwick home page in your web browser.</td></tr>
+<tr><td class="item">%5 › %8</td><td class="key"></td><td>Shows the game’s name and version. Close it with Ok.</td></tr>
 </table>
 <p>The manual and the home page open beside the game; the game does not pause for them. After a
-level has ended, )" +
-         Ui("Menu") + " still takes you to the level-select screen, but " + Ui("Continue") +
-         R"( stays grey: a finished level cannot be resumed.</p>
+level has ended, %2 still takes you to the level-select screen, but %1 stays grey: a finished level cannot be resumed.</p>
 <h3>The mouse</h3>
 <table>
 <tr><th>Where</th><th>What to do</th></tr>
@@ -530,14 +573,16 @@ level has ended, )" +
 its shape kept; <kbd>F11</kbd> switches full screen on and off. The window never gets smaller than the
 table at its own size, and the game remembers its size and state for the next start.</p>
 <p>If your computer cannot play the game’s sounds, the game switches them off without a fuss and the
-Options menu says No sound device in place of the Sounds item until the next start.</p>
-</section>
-)";
+Options menu says No sound device in place of the Sounds item until the next start.</p>)")
+               .arg(Q(Item("Continue")), Q(Item("Menu")), Q(Item("Options")), Q(Item("Sounds")),
+                    Q(Item("Help")), Q(Item("Manual")), Q(Item("WWW Home page")), Q(Item("About")))) +
+         "\n</section>\n";
 }
 
 std::string Keys(const Pictures& p) {
-  std::string out =
-      Open(8) + R"(<p>Everything the mouse does, the keys do too, and so does a game controller. You can
+  std::string out = Open(8);
+  out +=
+      S(Tr("Manual", R"(<p>Everything the mouse does, the keys do too, and so does a game controller. You can
 change from one to the other at any moment: press on a ball with the mouse and the mouse takes over;
 press a key and the keys do.</p>
 <h3>Aiming with the keys</h3>
@@ -563,12 +608,14 @@ dot of the line and letting go there.</p>
 <kbd>↑</kbd> and <kbd>↓</kbd> between the top and the bottom row of zones. <kbd>Enter</kbd> plays the
 level in the ring; before you have moved the ring, it plays the blinking current level.
 <kbd>D</kbd> turns the difficulty dial, as a click on the badge does. On the result screen,
-<kbd>Enter</kbd> goes on, as a click does.</p>
-)";
-  out += Figure(p.level_focus, Encoding::kPng,
-                "The level buttons of the first zone: the second ringed in aqua light, the third lit gold",
-                "The ring of the keys on level 2; level 3, the current level, blinks gold as always.");
-  out += R"(<h3>A game controller</h3>
+<kbd>Enter</kbd> goes on, as a click does.</p>)")) +
+      "\n";
+  out += Figure(
+      p.level_focus, Encoding::kPng,
+      S(Tr("Manual",
+           "The level buttons of the first zone: the second ringed in aqua light, the third lit gold")),
+      S(Tr("Manual", "The ring of the keys on level 2; level 3, the current level, blinks gold as always.")));
+  out += S(Tr("Manual", R"(<h3>A game controller</h3>
 <p>Plug in a game controller, before the game starts or while it runs, and play with it. Any
 controller that the computer knows as a game controller will do; the buttons are named here as on
 the common layout (A at the bottom of the four, B on the right, Y at the top).</p>
@@ -580,18 +627,19 @@ the common layout (A at the bottom of the four, B on the right, Y at the top).</
 <tr><td class="key">D-pad</td><td>Left and right turn the aim 0.5° at a time; up and down change the pull 5 pixels at a time.</td></tr>
 <tr><td class="key">A</td><td>Shoot.</td></tr>
 <tr><td class="key">B</td><td>Call the shot off.</td></tr>
-<tr><td class="key">Start</td><td>Menu during a level, Continue on the level-select screen, as <kbd>Esc</kbd> does.</td></tr>
+<tr><td class="key">Start</td><td>%1 during a level, %2 on the level-select screen, as <kbd>Esc</kbd> does.</td></tr>
 </table>
 <p>On the level-select screen the D-pad moves the ring, A plays its level and Y turns the difficulty
 dial; on the result screen A goes on. A controller plays only your turns: while the computer aims,
-it waits, as the mouse and the keys do.</p>
-</section>
-)";
+it waits, as the mouse and the keys do.</p>)")
+               .arg(Q(Item("Menu")), Q(Item("Continue")))) +
+         "\n</section>\n";
   return out;
 }
 
 std::string Progress() {
-  return Open(9) + R"(<p>Tarnwick remembers three things from one game to the next:</p>
+  return Open(9) +
+         S(Tr("Manual", R"(<p>Tarnwick remembers three things from one game to the next:</p>
 <ul>
 <li>how far you have come on each difficulty: the highest open level of Easy, of Normal and of
 Hard;</li>
@@ -618,23 +666,24 @@ starts on Normal, with sounds on and only the first level open on every difficul
 folder of the program itself, and the shared folder it was installed with (for example
 <code>/usr/share/tarnwick</code>) that holds the zone file <code>sclzone1 code</code>. They are the zone files
 <code>sclzone1 code</code> to <code>sclzone5 code</code>, which hold the tables of zones 2 to 6
-()" + Escape(gen::Zones()[0].name) +
-         R"( is built into the game itself); the menu music <code>sndMenu.mid</code>; and this
-manual, <code>manual.html</code>. Without the zone files the game cannot start; without the music
-the level-select screen is quiet.</p>
-</section>
-)";
+(%1 is built into the game itself); the menu music <code>sndMenu.mid</code>; and this
+manual, <code>%2</code>. Without the zone files the game cannot start; without the music
+the level-select screen is quiet.</p>)")
+               .arg(Q(Zone(0)), Tr("Manual", "manual.html"))) +
+         "\n</section>\n";
 }
 
 }  // namespace
 
-std::string Page(const Pictures& p) {
+std::string Page(const Pictures& p, const std::string& language) {
   std::string out = R"(<!DOCTYPE html>
-<html lang="en">
+<html lang=")" + language +
+                    R"(">
 <head>
 <meta charset="utf-8" />
 <meta name="viewport" content="width=device-width, initial-scale=1" />
-<title>Tarnwick – the player’s manual</title>
+<title>)" + S(Tr("Manual", "Tarnwick – the player’s manual")) +
+                    R"(</title>
 <style>)";
   out += kStyle;
   out += "</style>\n</head>\n<body>\n<div class=\"page\">\n";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pictures.h"
+#include "platform/translate.h"
 
 namespace manual {
 
@@ -13,19 +14,18 @@ struct Section {
 };
 
 // The sections in reading order.
+// The titles are translated where they are shown (context "Manual").
 inline constexpr Section kSections[] = {
-    {"game", "The game"},
-    {"aiming", "Aiming and shooting"},
-    {"turns", "Turns and scoring"},
-    {"results", "The result screen"},
-    {"zones", "The six zones"},
-    {"levels", "Choosing a level"},
-    {"difficulty", "Difficulty"},
-    {"menus", "Menus and keys"},
-    {"keys", "Playing with the keyboard or a controller"},
-    {"progress", "Your progress"},
+    {"game", TR_TEXT("Manual", "The game")},           {"aiming", TR_TEXT("Manual", "Aiming and shooting")},
+    {"turns", TR_TEXT("Manual", "Turns and scoring")}, {"results", TR_TEXT("Manual", "The result screen")},
+    {"zones", TR_TEXT("Manual", "The six zones")},     {"levels", TR_TEXT("Manual", "Choosing a level")},
+    {"difficulty", TR_TEXT("Manual", "Difficulty")},   {"menus", TR_TEXT("Manual", "Menus and keys")},
+    {"keys", TR_TEXT("Manual", "Playing with the keyboard or a controller")},
+    {"progress", TR_TEXT("Manual", "Your progress")},
 };
 
-std::string Page(const Pictures& pictures);
+// The page in the language of the translation installed in the generator; `language` is its code
+// ("en", "de"), which the page declares.
+std::string Page(const Pictures& pictures, const std::string& language);
 
 }  // namespace manual

@@ -21,9 +21,13 @@
 #include "assets/gen/zone_files.h"
 #include "platform/image_list.h"
 #include "platform/picture.h"
+#include "platform/translate.h"
 
 namespace manual {
 namespace {
+
+// The result picture's texts as the game draws them, in the manual's language.
+std::string Stat(const char* text) { return platform::Translate("Result", text); }
 
 using gen::kBallRadius;
 using gen::kTableHeight;
@@ -199,23 +203,23 @@ void MakeResult(Pictures& out, const gen::Zone& zone, const gen::ZonePictures& z
   platform::Picture stat = Decoded(gen::Jpeg(gen::ResultPicture(gen::Result::kWon)), true, "result");
   const platform::Color brush = platform::RGB(16, 16, 0);
   platform::Font font{platform::kSilver, true, kStatPoints};
-  stat.TextOut(kCaptionX, kCaptionY, "START NEXT LEVEL", font, brush);
+  stat.TextOut(kCaptionX, kCaptionY, Stat("START NEXT LEVEL"), font, brush);
   const SampleSide sides[2] = {kSampleUser, kSampleComputer};
   for (int i = 0; i < 2; ++i) {
     const SampleSide& s = sides[i];
     const int x = kColumnX + kColumnWidth * i;
     const platform::Color own = zone.team[i].Value(), other = zone.team[1 - i].Value();
     font.color = own;
-    stat.TextOut(x, kRowY[0], "Strikes - " + std::to_string(s.strikes), font, brush);
-    stat.TextOut(x, kRowY[1], "Misses - " + std::to_string(s.misses), font, brush);
-    stat.TextOut(x, kRowY[2], "Goals -", font, brush);
+    stat.TextOut(x, kRowY[0], Stat("Strikes") + " - " + std::to_string(s.strikes), font, brush);
+    stat.TextOut(x, kRowY[1], Stat("Misses") + " - " + std::to_string(s.misses), font, brush);
+    stat.TextOut(x, kRowY[2], Stat("Goals") + " -", font, brush);
     font.color = other;
     stat.TextOut(x + kGoalsNumberX, kRowY[2], std::to_string(s.goals), font, brush);
     font.color = own;
     stat.TextOut(x + (s.goals <= 9 ? kOwnGoalsX : kOwnGoalsWideX), kRowY[2],
                  ": " + std::to_string(s.own_goals), font, brush);
-    stat.TextOut(x, kRowY[3], "Double - " + std::to_string(s.doubles), font, brush);
-    stat.TextOut(x, kRowY[4], "Triple - " + std::to_string(s.triples), font, brush);
+    stat.TextOut(x, kRowY[3], Stat("Double") + " - " + std::to_string(s.doubles), font, brush);
+    stat.TextOut(x, kRowY[4], Stat("Triple") + " - " + std::to_string(s.triples), font, brush);
   }
   QImage shown = ToImage(scene.area);
   QPainter(&shown).drawImage(kStatLeft, kStatTop, ToImage(stat));

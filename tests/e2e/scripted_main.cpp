@@ -3,9 +3,11 @@
 // of a ball, or the menu bar's status changes, so that a script knows where the balls lie and what
 // the window says. For frame pacing it can start a level at once and log every Draw tick and every
 // paint of the table.
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QMenuBar>
 #include <QSaveFile>
 #include <QTimer>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "match/result_screen.h"
 #include "match/turn_flow.h"
 #include "shell/application.h"
+#include "shell/language.h"
 #include "shell/main_form.h"
 #include "shell/qt_window.h"
 #include "shell/table_view.h"
@@ -36,7 +39,7 @@ QByteArray Phase(const GameState& s, const TWindow& w) {
 }
 
 void WriteReport(const GameState& s, const TWindow& w, const QString& status, const QRect& view,
-                 const QString& path) {
+                 const QMenuBar& bar, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
   QByteArray text;
@@ -66,6 +69,13 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
     const RoundObject& h = s.Table.Holes[i];
     text += "hole " + QByteArray::number(int(h.X)) + " " + QByteArray::number(int(h.Y)) + " " +
             QByteArray::number(int(h.Radius)) + "\n";
+  }
+  // Where the menu bar's items are, in the window: "item X Y W H TEXT".
+  for (QAction* a : bar.actions()) {
+    const QRect r(bar.mapTo(bar.window(), bar.actionGeometry(a).topLeft()), bar.actionGeometry(a).size());
+    text += "item " + QByteArray::number(r.x()) + " " + QByteArray::number(r.y()) + " " +
+            QByteArray::number(r.width()) + " " + QByteArray::number(r.height()) + " " + a->text().toUtf8() +
+            "\n";
   }
   text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
   for (int i = 0; i < s.Table.BallCount; ++i) {
@@ -112,7 +122,7 @@ class FrameLog : public QObject {
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
   try {
-    TMainForm form;
+    TMainForm form(InstallTranslations(app));
     GameState& s = form.State();
     s.Random.Seed(uint32_t(std::strtoul(qgetenv("TARNWICK_TEST_SEED").constData(), nullptr, 10)));
     const QString report = QString::fromLocal8Bit(qgetenv("TARNWICK_TEST_REPORT"));
@@ -136,7 +146,8 @@ int main(int argc, char** argv) {
                              QByteArray::number(s.Difficulty) + QByteArray::number(s.LevelFocus.Level) +
                              QByteArray::number(s.LevelFocus.Shown) + QByteArray::number(view.width()) +
                              QByteArray::number(view.height());
-      if (!report.isEmpty() && now != last) WriteReport(s, form.Window(), status, view, report);
+      if (!report.isEmpty() && now != last)
+        WriteReport(s, form.Window(), status, view, *form.menuBar(), report);
       last = now;
     });
     poll.start(50);

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "shell/application.h"
+#include "shell/language.h"
 #include "shell/main_form.h"
 #include "shell/table_view.h"
 
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
   const long long launched_ns = launched ? std::atoll(launched) : 0;
   TApplication app(argc, argv);
   try {
-    TMainForm form;
+    TMainForm form(InstallTranslations(app));
     FirstPaint filter(form.State(), launched_ns);
     form.AreaView()->installEventFilter(&filter);
     form.show();
