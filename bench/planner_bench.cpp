@@ -55,7 +55,7 @@ double PlanMilliseconds(const GameState& before, Plan plan) {
   const double start = ThreadMilliseconds();
   plan(*s);
   const double stop = ThreadMilliseconds();
-  benchmark::DoNotOptimize(s->AimPoint);
+  benchmark::DoNotOptimize(s->Aim.AimPoint);
   return stop - start;
 }
 
@@ -82,7 +82,7 @@ std::vector<double> MedianMilliseconds(const std::vector<PlanTable>& tables, boo
   return medians;
 }
 
-void GamePlan(GameState& s) { benchmark::DoNotOptimize(PlanComputerShot(s)); }
+void GamePlan(GameState& s) { benchmark::DoNotOptimize(PlanOnState(s)); }
 void ReferencePlan(GameState& s) { benchmark::DoNotOptimize(reference::PlanComputerShot(s)); }
 
 // One benchmark per planner and table kind: every iteration plans once on each table of the kind,
@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
     auto after = std::make_unique<GameState>(*t.State);
     const reference::Shot shot = reference::PlanComputerShot(*after);
     std::fprintf(stderr, "%-28s planner %9.3f ms, reference %10.3f ms (%d pots, chain depth %d, ball %d)\n",
-                 t.Name.c_str(), planner, referenceTime, after->PotCount, after->ChainDepth, shot.Ball);
+                 t.Name.c_str(), planner, referenceTime, after->Planner.PotCount, after->Planner.ChainDepth,
+                 shot.Ball);
     plannerWorst = std::max(plannerWorst, planner);
     referenceWorst = std::max(referenceWorst, referenceTime);
   }

@@ -76,7 +76,7 @@ bool PerBallStep(Table& table, int j, Report& report) {
   }
 
   // Walls come after the bumpers, so a ball a bumper pushed beyond a wall is put back at once.
-  const TWalls& w = table.Walls;
+  const FloatRect& w = table.Walls;
   if (a.X < w.left) {
     a.X = w.left;
     a.VX = -a.VX;

@@ -354,12 +354,12 @@ TSettings Played(const int (&wins)[3], int32_t difficulty, bool sounds, uint32_t
   auto game = std::make_unique<GameState>();
   game->Random.Seed(seed);
   for (int d = 0; d < 3; ++d) {
-    game->Difficulty = d;
+    game->Settings.Difficulty = d;
     for (int k = 0; k < wins[d]; ++k) UnlockNextLevel(*game);
   }
   TSettings s;
-  std::copy(std::begin(game->Progress), std::end(game->Progress), s.Progress);
-  s.Difficulty = difficulty;
+  std::copy(std::begin(game->Settings.Progress), std::end(game->Settings.Progress), s.Settings.Progress);
+  s.Settings.Difficulty = difficulty;
   s.Sounds = sounds;
   return s;
 }

@@ -79,19 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A won level on the stored difficulty, the level just played being the highest unlocked one.
   static GameState* const game = new GameState;
   const int d = settings.Difficulty;
-  std::copy(std::begin(settings.Progress), std::end(settings.Progress), game->Progress);
-  game->Difficulty = d;
-  game->CurLevel = level[d];
-  game->MaxLevel = level[d];
+  std::copy(std::begin(settings.Progress), std::end(settings.Progress), game->Settings.Progress);
+  game->Settings.Difficulty = d;
+  game->Match.CurLevel = level[d];
+  game->Settings.MaxLevel = level[d];
   game->Random.Seed(uint32_t(size) * 2654435761u ^ (size > 0 ? data[size - 1] : 0));
   const bool unlocked = UnlockNextLevel(*game);
   const bool last = level[d] == kLevelCount - 1;
   Require(unlocked != last, "a level is unlocked unless the last one already is");
-  Require(game->MaxLevel == (last ? level[d] : level[d] + 1), "MaxLevel is the level unlocked");
-  Require(game->CurLevel == game->MaxLevel, "play moves on to the level unlocked");
+  Require(game->Settings.MaxLevel == (last ? level[d] : level[d] + 1), "MaxLevel is the level unlocked");
+  Require(game->Match.CurLevel == game->Settings.MaxLevel, "play moves on to the level unlocked");
 
   TSettings after = settings;
-  std::copy(std::begin(game->Progress), std::end(game->Progress), after.Progress);
+  std::copy(std::begin(game->Settings.Progress), std::end(game->Settings.Progress), after.Progress);
   const TSettings stored = ThroughStore(after);
   Require(SameSettings(stored, after), "an unlock reads back the same");
   for (int other = 0; other < 3; ++other) {

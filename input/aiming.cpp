@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kHoverRadius2 = 20 * 20;
 
 bool OverSelectableBall(const GameState& state, int x, int y) {
-  const TSelectableBalls& list = state.SelectableBalls;
+  const TSelectableBalls& list = state.Aim.SelectableBalls;
   for (int32_t i = 0; i < list.Count; ++i) {
     const IntRect& r = list.Rects[i];
     if (r.left < x && x < r.right && r.top < y && y < r.bottom) {
@@ -33,15 +33,15 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
       // The mouse takes over from a ball aimed by keys or a controller.
       if (KeyAiming(state)) CancelAim(state);
       if (PickBall(state, x, y)) {
-        const Ball& b = state.Table.Balls[state.SelectedBall];
-        state.PressPoint = {b.X, b.Y};
-        state.AimPoint = {float(x), float(y)};
+        const Ball& b = state.Table.Balls[state.Aim.SelectedBall];
+        state.Aim.PressPoint = {b.X, b.Y};
+        state.Aim.AimPoint = {float(x), float(y)};
         state.Window->DrawSelectionMark(state);
         state.Window->DrawAimLine(state);
       }
       break;
     case MouseButton::Right:
-      if (state.SelectedBall != -1) CancelAim(state);
+      if (state.Aim.SelectedBall != -1) CancelAim(state);
       break;
     case MouseButton::Middle:
       break;
@@ -50,10 +50,10 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
 
 void AreaImageMouseMove(GameState& state, int x, int y) {
   // A ball aimed by keys or a controller stays aimed while the mouse merely passes.
-  if (state.SelectedBall != -1 && !KeyAiming(state)) {
+  if (state.Aim.SelectedBall != -1 && !KeyAiming(state)) {
     // Only the line follows the mouse; the mark stays, and nothing else is redrawn.
     state.Window->EraseAimLine();
-    state.AimPoint = {float(x), float(y)};
+    state.Aim.AimPoint = {float(x), float(y)};
     state.Window->DrawAimLine(state);
     return;
   }
@@ -61,7 +61,7 @@ void AreaImageMouseMove(GameState& state, int x, int y) {
 }
 
 void AreaImageMouseUp(GameState& state, MouseButton /*button: any release ends the aim*/) {
-  if (state.SelectedBall == -1 || KeyAiming(state)) return;
+  if (state.Aim.SelectedBall == -1 || KeyAiming(state)) return;
   if (DragIsShot(state)) {
     ReleaseShot(state);
   } else {

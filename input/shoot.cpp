@@ -20,34 +20,34 @@ float ShotPower(float drag) {
 }
 
 float DragLength(const GameState& state) {
-  const float dx = state.PressPoint.x - state.AimPoint.x;
-  const float dy = state.PressPoint.y - state.AimPoint.y;
+  const float dx = state.Aim.PressPoint.x - state.Aim.AimPoint.x;
+  const float dy = state.Aim.PressPoint.y - state.Aim.AimPoint.y;
   return std::sqrt(dx * dx + dy * dy);
 }
 
 bool DragIsShot(const GameState& state) {
-  return DragLength(state) > state.Table.Balls[state.SelectedBall].Radius;
+  return DragLength(state) > state.Table.Balls[state.Aim.SelectedBall].Radius;
 }
 
 void ReleaseShot(GameState& state) {
-  if (state.FirstShot) {
+  if (state.Match.FirstShot) {
     // The opening shot decides which side the user plays for the rest of the level.
-    state.FirstShot = false;
-    state.HumanTeam = state.Table.Balls[state.SelectedBall].Team;
-    state.ComputerTeam = state.HumanTeam == 0 ? 1 : 0;
-    state.TeamToShoot = state.HumanTeam;
+    state.Match.FirstShot = false;
+    state.Match.HumanTeam = state.Table.Balls[state.Aim.SelectedBall].Team;
+    state.Match.ComputerTeam = state.Match.HumanTeam == 0 ? 1 : 0;
+    state.Match.TeamToShoot = state.Match.HumanTeam;
   }
   Shoot(state);
 }
 
 void Shoot(GameState& state) {
-  Ball& ball = state.Table.Balls[state.SelectedBall];
-  state.MatchStats.Strikes[ball.Team] += 1;
+  Ball& ball = state.Table.Balls[state.Aim.SelectedBall];
+  state.Match.MatchStats.Strikes[ball.Team] += 1;
 
   const float d = DragLength(state);
   if (d > 0) {
-    const float ux = (state.PressPoint.x - state.AimPoint.x) / d;
-    const float uy = (state.PressPoint.y - state.AimPoint.y) / d;
+    const float ux = (state.Aim.PressPoint.x - state.Aim.AimPoint.x) / d;
+    const float uy = (state.Aim.PressPoint.y - state.Aim.AimPoint.y) / d;
     const float power = ShotPower(d);
     ball.VX = ux * power;
     ball.VY = uy * power;
@@ -62,9 +62,9 @@ void Shoot(GameState& state) {
 
   state.Window->EraseAimLine();
   state.Window->EraseSelectionMark(state);
-  state.SelectedBall = -1;
-  state.ShotCaptures[0] = 0;
-  state.ShotCaptures[1] = 0;
+  state.Aim.SelectedBall = -1;
+  state.Match.ShotCaptures[0] = 0;
+  state.Match.ShotCaptures[1] = 0;
   // The mouse is shut out before the simulation starts, so no event is handled while balls move.
   state.Controls.AreaImageEnabled = false;
   state.Window->StartTimer(GameTimer::Draw);

@@ -24,7 +24,7 @@ static_assert(int(ContactKind::Hole) + 1 == kContactSoundKinds, "one memory per 
 const char* SoundOf(GameState& state, const TContact& c) {
   switch (c.Kind) {
     case ContactKind::Ball: {
-      TContactSoundMemory& m = state.ContactSounds;
+      TContactSoundMemory& m = state.Match.ContactSounds;
       const char* name = kClickSounds[m.NextClick];
       m.NextClick = (m.NextClick + 1) % kClickVariants;
       return name;
@@ -32,7 +32,7 @@ const char* SoundOf(GameState& state, const TContact& c) {
     case ContactKind::Cushion:
       return kCushionSound;
     case ContactKind::Bumper:
-      return kBumperSounds[state.CurLevel / kLevelsPerZone];
+      return kBumperSounds[state.Match.CurLevel / kLevelsPerZone];
     case ContactKind::Hole:
       break;
   }
@@ -42,7 +42,7 @@ const char* SoundOf(GameState& state, const TContact& c) {
 }  // namespace
 
 void PlayContactSounds(GameState& state, const TTickReport& report) {
-  TContactSoundMemory& m = state.ContactSounds;
+  TContactSoundMemory& m = state.Match.ContactSounds;
   ++m.Tick;
   bool taken[kMaxContacts] = {};
   int asked = 0;

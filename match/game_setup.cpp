@@ -9,18 +9,19 @@ constexpr int kWallPointSpacing = 40;
 }  // namespace
 
 void InitGame(GameState& state) {
-  std::copy(std::begin(kZoneAnchors), std::end(kZoneAnchors), state.ZoneAnchors);
+  std::copy(std::begin(kZoneAnchors), std::end(kZoneAnchors), state.LevelSelect.ZoneAnchors);
   state.Table.Walls = kTableWalls;
   MakeWallPoints(state);
 }
 
 void MakeWallPoints(GameState& state) {
-  const TWalls& w = state.Table.Walls;
+  const FloatRect& w = state.Table.Walls;
   const int left = int(w.left), top = int(w.top);
   const int right = int(w.right), bottom = int(w.bottom);
-  state.WallPointCount = 0;
+  state.Planner.WallPointCount = 0;
   auto add = [&](int x, int y) {
-    if (state.WallPointCount < kWallPointCapacity) state.WallPoints[state.WallPointCount++] = HPos(x, y);
+    if (state.Planner.WallPointCount < kWallPointCapacity)
+      state.Planner.WallPoints[state.Planner.WallPointCount++] = HPos(x, y);
   };
   for (int x = 0; x < right; x += kWallPointSpacing) {
     add(x, top);
@@ -33,22 +34,23 @@ void MakeWallPoints(GameState& state) {
 }
 
 void ApplySettings(GameState& state, const TSettings& settings) {
-  std::copy(std::begin(settings.Progress), std::end(settings.Progress), state.Progress);
+  std::copy(std::begin(settings.Progress), std::end(settings.Progress), state.Settings.Progress);
   state.Controls.MSoundChecked = settings.Sounds;
-  state.Difficulty = settings.Difficulty - 1;  // ShowLevelMenu advances it to the stored value
+  state.Settings.Difficulty = settings.Difficulty - 1;  // ShowLevelMenu advances it to the stored value
   ShowLevelMenu(state);
 }
 
 TSettings SettingsOf(const GameState& state) {
   TSettings settings;
-  std::copy(std::begin(state.Progress), std::end(state.Progress), settings.Progress);
-  settings.Difficulty = state.Difficulty;
+  std::copy(std::begin(state.Settings.Progress), std::end(state.Settings.Progress), settings.Progress);
+  settings.Difficulty = state.Settings.Difficulty;
   settings.Sounds = state.Controls.MSoundChecked;
   return settings;
 }
 
 void ShowStartScreen(GameState& state) {
-  state.MaxLevel = state.CurLevel = HighestUnlockedLevel(state.Progress, state.Difficulty);
+  state.Settings.MaxLevel = state.Match.CurLevel =
+      HighestUnlockedLevel(state.Settings.Progress, state.Settings.Difficulty);
   RedrawLevelMenu(state);
   state.Window->StartTimer(GameTimer::Blink);
   state.Controls.MenuImageVisible = true;

@@ -7,6 +7,7 @@
 #include "match/players.h"
 #include "match/result_screen.h"
 #include "match/routing.h"
+#include "match/turn_flow.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ bool LevelMenuPad(GameState& state, const PadReading& pad) {
 float Beyond(float v, float dead_zone) { return std::fabs(v) < dead_zone ? 0.0f : v; }
 
 bool TablePad(GameState& state, const PadReading& pad, float seconds) {
-  const FloatPoint before = state.AimPoint;
-  const int32_t selected = state.SelectedBall;
+  const FloatPoint before = state.Aim.AimPoint;
+  const int32_t selected = state.Aim.SelectedBall;
   if (pad.Pressed & platform::kPadLeftShoulder) StepBall(state, -1);
   if (pad.Pressed & platform::kPadRightShoulder) StepBall(state, 1);
   if (std::hypot(pad.LeftX, pad.LeftY) >= kStickAimDeflection) {
@@ -58,8 +59,9 @@ bool TablePad(GameState& state, const PadReading& pad, float seconds) {
                      Beyond(pad.TriggerLeft, kTriggerDeadZone);
   if (rate != 0) ChangePull(state, rate * kPadPullRate * seconds);
   if (pad.Pressed & platform::kPadA) ShootKeyAim(state);
-  if ((pad.Pressed & platform::kPadB) && state.SelectedBall != -1) CancelAim(state);
-  return state.SelectedBall != selected || state.AimPoint.x != before.x || state.AimPoint.y != before.y;
+  if ((pad.Pressed & platform::kPadB) && state.Aim.SelectedBall != -1) CancelAim(state);
+  return state.Aim.SelectedBall != selected || state.Aim.AimPoint.x != before.x ||
+         state.Aim.AimPoint.y != before.y;
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ bool RoutePad(GameState& state, int slot, int pads, const PadReading& pad, float
   if (state.InputRefused) return false;
   if (pad.Pressed & platform::kPadStart) {
     // A ball held by the mouse is let go of first: its release would come to the level-select screen.
-    if (!c.MenuImageVisible && c.AreaImageEnabled && state.SelectedBall != -1 && !KeyAiming(state))
+    if (!c.MenuImageVisible && c.AreaImageEnabled && state.Aim.SelectedBall != -1 && !KeyAiming(state))
       CancelAim(state);
     MenuOrContinue(state);
     return true;

@@ -19,16 +19,16 @@ bool InDifficultyArea(int x, int y) { return x >= 613 && x <= 681 && y >= 172 &&
 
 void ComputeLevelButtons(GameState& state) {
   for (int i = 0; i < kLevelCount; ++i) {
-    const HPos& anchor = state.ZoneAnchors[i / kLevelsPerZone];
+    const HPos& anchor = state.LevelSelect.ZoneAnchors[i / kLevelsPerZone];
     const HPos topLeft(anchor.x + kButtonPitch * (i % kLevelsPerZone), anchor.y);
-    state.LevelButtons[i] = topLeft;
-    state.LevelButtons[kLevelCount + i] = topLeft + kButtonSize;
+    state.LevelSelect.LevelButtons[i] = topLeft;
+    state.LevelSelect.LevelButtons[kLevelCount + i] = topLeft + kButtonSize;
   }
 }
 
 void RedrawLevelMenu(GameState& state) {
   ComputeLevelButtons(state);
-  state.LevelFocus.Level = state.CurLevel;
+  state.LevelSelect.LevelFocus.Level = state.Match.CurLevel;
   // The redraw lets the window paint in its middle; whoever redraws goes on after it.
   const TInputRefusal refusal(state);
   state.Window->RedrawLevelMenu(state);
@@ -36,23 +36,24 @@ void RedrawLevelMenu(GameState& state) {
 
 void ShowLevelMenu(GameState& state) {
   TWindow& w = *state.Window;
-  state.Difficulty = (state.Difficulty + 1) % 3;
-  SetMusic(state, false);
+  state.Settings.Difficulty = (state.Settings.Difficulty + 1) % 3;
+  SetMusic(state, MusicChange::Resume);
   w.StopTimer(GameTimer::Analyz);
   w.StopTimer(GameTimer::Draw);
   state.Controls.MMenuEnabled = false;
   state.Controls.MContinueEnabled = false;
   w.StartTimer(GameTimer::Blink);
   state.Controls.StatImageVisible = false;
-  state.MaxLevel = state.CurLevel = HighestUnlockedLevel(state.Progress, state.Difficulty);
+  state.Settings.MaxLevel = state.Match.CurLevel =
+      HighestUnlockedLevel(state.Settings.Progress, state.Settings.Difficulty);
   RedrawLevelMenu(state);
   state.Controls.MenuImageVisible = true;
 }
 
 int LevelButtonAt(const GameState& state, int x, int y) {
   for (int i = 0; i < kLevelCount; ++i) {
-    const HPos& tl = state.LevelButtons[i];
-    const HPos& br = state.LevelButtons[kLevelCount + i];
+    const HPos& tl = state.LevelSelect.LevelButtons[i];
+    const HPos& br = state.LevelSelect.LevelButtons[kLevelCount + i];
     if (tl.x < x && x < br.x && tl.y < y && y < br.y) return i;
   }
   return -1;
@@ -60,23 +61,23 @@ int LevelButtonAt(const GameState& state, int x, int y) {
 
 void MenuImageMouseMove(GameState& state, int x, int y) {
   const int button = LevelButtonAt(state, x, y);
-  state.HoverLevel = button <= state.MaxLevel ? button : -1;
+  state.LevelSelect.HoverLevel = button <= state.Settings.MaxLevel ? button : -1;
   state.Controls.MenuImageCursor =
-      state.HoverLevel != -1 || InDifficultyArea(x, y) ? Cursor::HandPoint : Cursor::Default;
+      state.LevelSelect.HoverLevel != -1 || InDifficultyArea(x, y) ? Cursor::HandPoint : Cursor::Default;
 }
 
 IntRect ZoneTableView(const GameState& state, int z) {
   // As the level-select picture is painted (assets/gen/menu.cpp): 139 pixels left of the buttons,
   // 39 below their top, 120 x 79.
   constexpr int kLeftOfButtons = 139, kBelowButtons = 39, kWidth = 120, kHeight = 79;
-  const HPos& a = state.ZoneAnchors[z];
+  const HPos& a = state.LevelSelect.ZoneAnchors[z];
   const int left = a.x - kLeftOfButtons, top = a.y + kBelowButtons;
   return {left, top, left + kWidth, top + kHeight};
 }
 
 int LockedLevelAt(const GameState& state, int x, int y) {
   const int button = LevelButtonAt(state, x, y);
-  return button > state.MaxLevel ? button : -1;
+  return button > state.Settings.MaxLevel ? button : -1;
 }
 
 std::string LockedLevelHint(int level) {
@@ -87,29 +88,29 @@ std::string LockedLevelHint(int level) {
 }
 
 void MenuImageMouseDown(GameState& state, int x, int y) {
-  if (state.HoverLevel == -1) {
+  if (state.LevelSelect.HoverLevel == -1) {
     if (InDifficultyArea(x, y)) ShowLevelMenu(state);
     return;
   }
-  if (state.HoverLevel <= state.MaxLevel) PlayLevel(state, state.HoverLevel);
+  if (state.LevelSelect.HoverLevel <= state.Settings.MaxLevel) PlayLevel(state, state.LevelSelect.HoverLevel);
 }
 
 void PlayLevel(GameState& state, int level) {
-  state.DuelNext = false;
-  SetMusic(state, true);
+  state.Match.DuelNext = false;
+  SetMusic(state, MusicChange::Pause);
   try {
     StartLevel(state, level);
   } catch (...) {
     // The level's zone was refused: the level-select screen stays, and its music plays on under
     // the message that says why.
-    SetMusic(state, false);
+    SetMusic(state, MusicChange::Resume);
     throw;
   }
 }
 
 void MoveLevelFocus(GameState& state, FocusMove move) {
-  TLevelFocus& f = state.LevelFocus;
-  const int at = std::clamp(int(f.Level), 0, int(state.MaxLevel));
+  TLevelFocus& f = state.LevelSelect.LevelFocus;
+  const int at = std::clamp(int(f.Level), 0, int(state.Settings.MaxLevel));
   int to = at;
   switch (move) {
     case FocusMove::Left:
@@ -123,25 +124,25 @@ void MoveLevelFocus(GameState& state, FocusMove move) {
       break;
     case FocusMove::Down:
       // Down to the nearest unlocked button of the row below, when it has one.
-      to = at < kLevelsPerRow && state.MaxLevel >= kLevelsPerRow
-               ? std::min(at + kLevelsPerRow, int(state.MaxLevel))
+      to = at < kLevelsPerRow && state.Settings.MaxLevel >= kLevelsPerRow
+               ? std::min(at + kLevelsPerRow, int(state.Settings.MaxLevel))
                : -1;
       break;
   }
-  if (to >= 0 && to <= state.MaxLevel) f.Level = to;
+  if (to >= 0 && to <= state.Settings.MaxLevel) f.Level = to;
   f.Shown = true;
   state.Window->ShowLevelFocus(state);
 }
 
 void StartFocusedLevel(GameState& state) {
-  PlayLevel(state, std::clamp(int(state.LevelFocus.Level), 0, int(state.MaxLevel)));
+  PlayLevel(state, std::clamp(int(state.LevelSelect.LevelFocus.Level), 0, int(state.Settings.MaxLevel)));
 }
 
 void MMenuClick(GameState& state) {
   TWindow& w = *state.Window;
-  SetMusic(state, false);
-  state.SavedDrawTimer = w.TimerEnabled(GameTimer::Draw);
-  state.SavedAnalyzTimer = w.TimerEnabled(GameTimer::Analyz);
+  SetMusic(state, MusicChange::Resume);
+  state.LevelSelect.SavedDrawTimer = w.TimerEnabled(GameTimer::Draw);
+  state.LevelSelect.SavedAnalyzTimer = w.TimerEnabled(GameTimer::Analyz);
   w.StopTimer(GameTimer::Analyz);
   w.StopTimer(GameTimer::Draw);
   state.Controls.MMenuEnabled = false;
@@ -154,18 +155,18 @@ void MMenuClick(GameState& state) {
 
 void MContinueClick(GameState& state) {
   TWindow& w = *state.Window;
-  if (state.SavedAnalyzTimer) w.StartTimer(GameTimer::Analyz);
-  if (state.SavedDrawTimer) w.StartTimer(GameTimer::Draw);
+  if (state.LevelSelect.SavedAnalyzTimer) w.StartTimer(GameTimer::Analyz);
+  if (state.LevelSelect.SavedDrawTimer) w.StartTimer(GameTimer::Draw);
   w.StopTimer(GameTimer::Blink);
   state.Controls.MMenuEnabled = true;
   state.Controls.MContinueEnabled = false;
   state.Controls.MenuImageVisible = false;
-  SetMusic(state, true);
+  SetMusic(state, MusicChange::Pause);
 }
 
 void MSoundClick(GameState& state) {
   TControls& c = state.Controls;
-  if (c.MSoundChecked) SetMusic(state, true);
+  if (c.MSoundChecked) SetMusic(state, MusicChange::Pause);
   c.MSoundChecked = !c.MSoundChecked;
-  if (c.MSoundChecked && c.MenuImageVisible) SetMusic(state, false);
+  if (c.MSoundChecked && c.MenuImageVisible) SetMusic(state, MusicChange::Resume);
 }

@@ -48,8 +48,8 @@ void ScatterBalls(GameState& state, int n) {
   if (n > kMaxBallsPerTeam) throw platform::Exception("Too many balls per team!");
   POrderList<HPos> FreeCells(kFreeCellsCapacity);  // freed on every way out, "Error position!" too
   CollectFreeCells(state, FreeCells);
-  state.BallsLeft[0] = n;
-  state.BallsLeft[1] = n;
+  state.Match.BallsLeft[0] = n;
+  state.Match.BallsLeft[1] = n;
   Table& table = state.Table;
   table.BallCount = 0;
   for (Team t = 0; t < 2; ++t) {
@@ -70,7 +70,7 @@ void ScatterBalls(GameState& state, int n) {
 
 bool CellBlocked(const GameState& state, float x, float y) {
   const Table& t = state.Table;
-  const TWalls& w = t.Walls;
+  const FloatRect& w = t.Walls;
   if (x < w.left || x > w.right || y < w.top || y > w.bottom) return true;
   for (int k = 0; k < t.HoleCount; ++k) {
     if (Reaches(t.Holes[k], x, y)) return true;
@@ -82,7 +82,7 @@ bool CellBlocked(const GameState& state, float x, float y) {
 }
 
 void MakeHolesLive(GameState& state) {
-  const ZoneDef& zone = state.Zones[state.CurLevel / kLevelsPerZone];
+  const ZoneDef& zone = state.Zones[state.Match.CurLevel / kLevelsPerZone];
   Table& t = state.Table;
   t.BumperCount = 0;
   t.BumperHoleCount = 0;

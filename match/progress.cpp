@@ -78,14 +78,14 @@ int HighestUnlockedLevel(const int32_t (&progress)[6], int32_t difficulty) {
 }
 
 bool UnlockNextLevel(GameState& state) {
-  const int d = DifficultyIndex(state.Difficulty);
-  const int n = HighestUnlockedLevel(state.Progress, state.Difficulty);
-  state.MaxLevel = n;
+  const int d = DifficultyIndex(state.Settings.Difficulty);
+  const int n = HighestUnlockedLevel(state.Settings.Progress, state.Settings.Difficulty);
+  state.Settings.MaxLevel = n;
   if (n + 1 >= kLevelCount) return false;
-  state.MaxLevel = n + 1;
-  state.CurLevel += 1;
-  const int32_t v = state.MaxLevel + kModulus * (state.Random.Next() % kKRange) + kBase;
-  state.Progress[d] = (v - kFirstOffset[d]) * kFirstFactor[d];
-  state.Progress[d + 3] = (v + kSecondOffset[d]) * kSecondFactor[d];
+  state.Settings.MaxLevel = n + 1;
+  state.Match.CurLevel += 1;
+  const int32_t v = state.Settings.MaxLevel + kModulus * (state.Random.Next() % kKRange) + kBase;
+  state.Settings.Progress[d] = (v - kFirstOffset[d]) * kFirstFactor[d];
+  state.Settings.Progress[d + 3] = (v + kSecondOffset[d]) * kSecondFactor[d];
   return true;
 }

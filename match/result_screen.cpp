@@ -2,17 +2,16 @@
 
 #include "match/level_menu.h"
 #include "match/progress.h"
-#include "match/turn_flow.h"
 #include "state/sounds.h"
 
-void ShowResult(GameState& state, int outcome) {
+void ShowResult(GameState& state, Outcome outcome) {
   state.Controls.StatImageEnabled = true;
   if (outcome == kWon) {
     PlayWave(state, "SND_WON");
-    if ((state.CurLevel + 1) % kLevelsPerZone == 0) outcome = kZoneComplete;
-    const int n = HighestUnlockedLevel(state.Progress, state.Difficulty);
-    if (n >= state.CurLevel + 1) {
-      state.CurLevel += 1;
+    if ((state.Match.CurLevel + 1) % kLevelsPerZone == 0) outcome = kZoneComplete;
+    const int n = HighestUnlockedLevel(state.Settings.Progress, state.Settings.Difficulty);
+    if (n >= state.Match.CurLevel + 1) {
+      state.Match.CurLevel += 1;
       RedrawLevelMenu(state);
     } else if (UnlockNextLevel(state)) {
       RedrawLevelMenu(state);
@@ -31,8 +30,6 @@ void ShowResult(GameState& state, int outcome) {
   state.Controls.AreaImageEnabled = false;
   state.Controls.StatImageVisible = true;
 }
-
-void StatImageMouseDown(GameState& state) { StartLevel(state, state.CurLevel); }
 
 bool OnStatImage(int x, int y) {
   const IntRect& r = kStatImageRect;

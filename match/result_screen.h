@@ -8,10 +8,7 @@
 constexpr IntRect kStatImageRect = {222, 58, 222 + 350, 58 + 245};
 
 // outcome is kWon, kLost or kDraw; a win may become kZoneComplete or kLastLevelWon inside.
-void ShowResult(GameState& state, int outcome);
-
-// A click on the result picture: the next level after a win, the same after a loss, a duel after a draw.
-void StatImageMouseDown(GameState& state);
+void ShowResult(GameState& state, Outcome outcome);
 
 // Whether a point of the client area lies on the result picture.
 bool OnStatImage(int x, int y);

@@ -4,6 +4,7 @@
 #include "match/level_menu.h"
 #include "match/players.h"
 #include "match/result_screen.h"
+#include "match/turn_flow.h"
 
 namespace {
 
@@ -113,9 +114,9 @@ void EscapeKeyDown(GameState& state) {
   const TControls& c = state.Controls;
   if (state.InputRefused) return;
   // A ball the user is aiming is let go of, as a right press lets it go; that is all this press does.
-  if (!c.MenuImageVisible && c.MMenuEnabled && c.AreaImageEnabled && SideIsPerson(state, state.TeamToShoot) &&
-      state.SelectedBall != -1) {
-    AreaImageMouseDown(state, MouseButton::Right, int(state.AimPoint.x), int(state.AimPoint.y));
+  if (!c.MenuImageVisible && c.MMenuEnabled && c.AreaImageEnabled &&
+      SideIsPerson(state, state.Match.TeamToShoot) && state.Aim.SelectedBall != -1) {
+    AreaImageMouseDown(state, MouseButton::Right, int(state.Aim.AimPoint.x), int(state.Aim.AimPoint.y));
     return;
   }
   MenuOrContinue(state);

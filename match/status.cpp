@@ -17,25 +17,25 @@ TStatus StatusOf(const GameState& state) {
   TStatus s;
   const TControls& c = state.Controls;
   if (c.MenuImageVisible || c.StatImageVisible) return s;
-  s.Zone = state.CurLevel / kLevelsPerZone;
-  if (state.SettlePhase) {
+  s.Zone = state.Match.CurLevel / kLevelsPerZone;
+  if (state.Match.SettlePhase) {
     s.Kind = TStatusKind::Settling;
     s.Text = kSettling;
     return s;
   }
-  if (state.FirstShot) {
+  if (state.Match.FirstShot) {
     // The opening shot: no side is the user's until a ball is released.
     s.Kind = TStatusKind::OpeningShot;
     s.Text = kOpeningShot;
     return s;
   }
-  const bool yours = state.TeamToShoot == state.HumanTeam;
+  const bool yours = state.Match.TeamToShoot == state.Match.HumanTeam;
   s.Kind = yours ? TStatusKind::YourTurn : TStatusKind::ComputersTurn;
   s.Text = yours ? kYourTurn : kComputersTurn;
   s.ShowSides = true;
-  s.Sides[0] = state.HumanTeam;
-  s.Sides[1] = state.ComputerTeam;
-  s.BallsLeft[0] = state.BallsLeft[state.HumanTeam];
-  s.BallsLeft[1] = state.BallsLeft[state.ComputerTeam];
+  s.Sides[0] = state.Match.HumanTeam;
+  s.Sides[1] = state.Match.ComputerTeam;
+  s.BallsLeft[0] = state.Match.BallsLeft[state.Match.HumanTeam];
+  s.BallsLeft[1] = state.Match.BallsLeft[state.Match.ComputerTeam];
   return s;
 }

@@ -21,19 +21,19 @@ void StartLevel(GameState& state, int n) {
   w.StopTimer(GameTimer::InHole);
   const int zone = n / kLevelsPerZone;
   LoadZone(state, zone);
-  state.SettlePhase = true;
-  state.CurLevel = n;
+  state.Match.SettlePhase = true;
+  state.Match.CurLevel = n;
   RedrawLevelMenu(state);
-  state.BallClearance2 = kBallClearance2;
+  state.PlannerSettings.BallClearance2 = kBallClearance2;
   ScatterBalls(state,
-               state.DuelNext ? kDuelBallsPerTeam : state.Zones[zone].BallsPerTeam[n % kLevelsPerZone]);
-  state.DuelNext = false;
+               state.Match.DuelNext ? kDuelBallsPerTeam : state.Zones[zone].BallsPerTeam[n % kLevelsPerZone]);
+  state.Match.DuelNext = false;
   w.ShowCleanTable();
-  state.SelectedBall = -1;
-  state.HumanTeam = 1;
-  state.ComputerTeam = 0;
-  state.FirstShot = true;
-  state.MatchStats = TMatchStats{};
+  state.Aim.SelectedBall = -1;
+  state.Match.HumanTeam = 1;
+  state.Match.ComputerTeam = 0;
+  state.Match.FirstShot = true;
+  state.Match.MatchStats = TMatchStats{};
   TControls& c = state.Controls;
   w.StopTimer(GameTimer::Blink);
   c.MMenuEnabled = true;
@@ -46,9 +46,11 @@ void StartLevel(GameState& state, int n) {
     const TInputRefusal refusal(state);
     w.ProcessPendingEvents();
   }
-  state.TeamToShoot = state.HumanTeam;
+  state.Match.TeamToShoot = state.Match.HumanTeam;
   w.StartTimer(GameTimer::Draw);
 }
+
+void StatImageMouseDown(GameState& state) { StartLevel(state, state.Match.CurLevel); }
 
 void DrawTimerTimer(GameState& state) {
   state.Window->EraseBalls(state.Table);
@@ -62,18 +64,18 @@ void DrawTimerTimer(GameState& state) {
 void ApplyCapture(GameState& state, const TCapture& c) {
   const Team fallen = c.Fallen.Team;
   state.Window->ShowCapture(c.Fallen, state.Table.Holes[c.Hole]);
-  const int32_t shooter = state.TeamToShoot;
+  const int32_t shooter = state.Match.TeamToShoot;
   if (fallen == shooter) {
-    state.MatchStats.OwnGoals[shooter] += 1;
+    state.Match.MatchStats.OwnGoals[shooter] += 1;
     PlayWave(state, "SND_INHOLE2");
   } else {
-    state.MatchStats.Goals[shooter] += 1;
+    state.Match.MatchStats.Goals[shooter] += 1;
     PlayWave(state, "SND_INHOLE1");
   }
   // The in-hole pictures stay until 500 ms after the latest capture.
   state.Window->RestartTimer(GameTimer::InHole);
-  state.ShotCaptures[fallen] += 1;
-  state.BallsLeft[fallen] -= 1;
+  state.Match.ShotCaptures[fallen] += 1;
+  state.Match.BallsLeft[fallen] -= 1;
 }
 
 void ShotFinished(GameState& state) {
@@ -84,52 +86,53 @@ void ShotFinished(GameState& state) {
   }
   state.Window->StopTimer(GameTimer::Draw);
 
-  if (state.SettlePhase) {
+  if (state.Match.SettlePhase) {
     // The first rest of a new layout: holes start to capture and the user shoots first.
     MakeHolesLive(state);
-    state.SettlePhase = false;
+    state.Match.SettlePhase = false;
     NextTurn(state);
     return;
   }
 
-  const int32_t shooter = state.TeamToShoot, other = 1 - shooter;
-  const int32_t captured = state.ShotCaptures[other];
-  TMatchStats& m = state.MatchStats;
+  const int32_t shooter = state.Match.TeamToShoot, other = 1 - shooter;
+  const int32_t captured = state.Match.ShotCaptures[other];
+  TMatchStats& m = state.Match.MatchStats;
   if (captured == 0) m.Misses[shooter] += 1;
   if (captured == 2) m.Doubles[shooter] += 1;
   if (captured >= 3) m.Triples[shooter] += 1;
 
   // The user's side is looked at first: a shot that empties both sides is a draw, whoever shot.
-  if (state.BallsLeft[state.HumanTeam] == 0) {
-    if (state.BallsLeft[state.ComputerTeam] == 0) {
-      state.DuelNext = true;
+  if (state.Match.BallsLeft[state.Match.HumanTeam] == 0) {
+    if (state.Match.BallsLeft[state.Match.ComputerTeam] == 0) {
+      state.Match.DuelNext = true;
       ShowResult(state, kDraw);
     } else {
       ShowResult(state, kLost);
     }
     return;
   }
-  if (state.BallsLeft[state.ComputerTeam] == 0) {
+  if (state.Match.BallsLeft[state.Match.ComputerTeam] == 0) {
     ShowResult(state, kWon);
     return;
   }
   // A side keeps the turn only after sinking the other side's balls and none of its own.
-  if (state.ShotCaptures[shooter] > 0 || captured == 0) state.TeamToShoot = other;
+  if (state.Match.ShotCaptures[shooter] > 0 || captured == 0) state.Match.TeamToShoot = other;
   NextTurn(state);
 }
 
 void NextTurn(GameState& state) {
-  if (state.TeamToShoot == state.HumanTeam) {
+  if (state.Match.TeamToShoot == state.Match.HumanTeam) {
     ListSelectableBalls(state);
     state.Controls.AreaImageEnabled = true;
     return;
   }
-  state.AimError = kAimError[DifficultyIndex(state.Difficulty)];
-  const TPlannedShot shot = PlanComputerShot(state);
-  state.SelectedBall = shot.Ball;
+  state.PlannerSettings.AimError = kAimError[DifficultyIndex(state.Settings.Difficulty)];
+  const TPlannedShot shot = PlanComputerShot(state.Table, state.Match.HumanTeam, state.Match.ComputerTeam,
+                                             state.Planner, state.PlannerSettings, state.Random);
+  state.Aim.SelectedBall = shot.Ball;
   if (shot.Ball == -1) return;
-  state.PressPoint = shot.PressPoint;
-  state.AimPoint = shot.AimPoint;
+  state.Aim.PressPoint = shot.PressPoint;
+  state.Aim.AimPoint = shot.AimPoint;
   state.Window->DrawSelectionMark(state);
   state.Window->DrawAimLine(state);
   state.Window->StartTimer(GameTimer::Analyz);
@@ -137,5 +140,5 @@ void NextTurn(GameState& state) {
 
 void AnalyzTimerTimer(GameState& state) {
   state.Window->StopTimer(GameTimer::Analyz);
-  if (state.SelectedBall != -1) Shoot(state);
+  if (state.Aim.SelectedBall != -1) Shoot(state);
 }

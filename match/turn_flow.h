@@ -12,6 +12,10 @@ constexpr int32_t kBallClearance2 = 1594;  // 40 * 40 - 6: another ball blocks a
 // AnalyzTimer.
 void StartLevel(GameState& state, int n);
 
+// A click on the result picture starts CurLevel: the next level after a win, the same after a loss,
+// a duel after a draw.
+void StatImageMouseDown(GameState& state);
+
 // DrawTimer's event: erases every ball, runs one simulation tick, plays its contacts' sounds, shows
 // and counts what fell, then ShotFinished.
 void DrawTimerTimer(GameState& state);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "opponent/drag.h"
 #include "opponent/drive_bound.h"
 #include "opponent/geometry.h"
-#include "opponent/shot_choice.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ int32_t NearKey(int striker, int target, int kind) {
 uint32_t NearSlot(int32_t key, int size) { return uint32_t(key) * 2654435761u % uint32_t(size); }
 
 // How far p lies inside the nearest wall line.
-float Depth(const TWalls& w, FloatPoint p) {
+float Depth(const FloatRect& w, FloatPoint p) {
   return std::fmin(std::fmin(p.x - w.left, w.right - p.x), std::fmin(p.y - w.top, w.bottom - p.y));
 }
 
 }  // namespace
 
-TChainSearch::TChainSearch(GameState& state, const TObstacles& o) : state_(state), obstacles_(o) {
-  const Table& t = state.Table;
+TChainSearch::TChainSearch(TPlan& plan, const TObstacles& o) : plan_(plan), obstacles_(o) {
+  const Table& t = plan.Table;
   for (int b = 0; b < t.BallCount; ++b) {
     const Ball& ball = t.Balls[b];
     for (int w = 0; w < kWallCount; ++w) {
@@ -56,7 +56,7 @@ TChainSearch::TChainSearch(GameState& state, const TObstacles& o) : state_(state
 }
 
 TCorridor TChainSearch::Build(int striker, int target, int kind) const {
-  const Table& t = state_.Table;
+  const Table& t = plan_.Table;
   const FloatPoint from = Centre(t.Balls[striker]), to = Centre(t.Balls[target]);
   TObstacleSet exempt;
   exempt.Add(obstacles_.Ball(striker));
@@ -118,7 +118,7 @@ TObstacleSet TChainSearch::Near(int striker, int target, int kind) {
 }
 
 bool TChainSearch::StraightClear(const ShotStep& prev, const TDriveBound& bound, int striker) {
-  const Table& t = state_.Table;
+  const Table& t = plan_.Table;
   if (known_[striker][prev.Mover] & kStraightBlocked) return false;  // learnt earlier
   const FloatPoint centre = Centre(t.Balls[striker]);
   return bound.Drives(t, prev, striker, centre) && !StraightBlocked(striker, prev.Mover) &&
@@ -127,7 +127,7 @@ bool TChainSearch::StraightClear(const ShotStep& prev, const TDriveBound& bound,
 
 bool TChainSearch::TryBank(const ShotStep& prev, const TDriveBound& bound, int striker, int wall,
                            bool corridors, ShotStep& step) {
-  const Table& t = state_.Table;
+  const Table& t = plan_.Table;
   const Ball& ball = t.Balls[striker];
   const FloatPoint strike{prev.StrikeX, prev.StrikeY};
   FloatPoint bank;
@@ -151,7 +151,7 @@ bool TChainSearch::TryBank(const ShotStep& prev, const TDriveBound& bound, int s
 }
 
 void TChainSearch::LearnStrikers(int target, int team) {
-  const Table& t = state_.Table;
+  const Table& t = plan_.Table;
   TStrikers& strikers = strikers_[target][team];
   strikers.Known = true;
   for (int c = 0; c < t.BallCount; ++c) {
@@ -165,27 +165,27 @@ void TChainSearch::LearnStrikers(int target, int team) {
   }
   bool none = true;
   for (uint64_t word : strikers.Live) none = none && word == 0;
-  if (none && team == state_.ComputerTeam && deepInside_[target]) {
+  if (none && team == plan_.ComputerTeam && deepInside_[target]) {
     undrivable_[target >> 6] |= uint64_t(1) << (target & 63);
   }
 }
 
 bool TChainSearch::Follow(int remaining, FloatPoint aim, TPlannedShot& shot) {
-  GameState& state = state_;
+  TPlan& plan = plan_;
   if (remaining == 0) {
-    shot = AimComputerShot(state, state.StepChain[state.ChainDepth].Mover, aim.x, aim.y, 0);
+    shot = AimComputerShot(plan, plan.Memory.StepChain[plan.Memory.ChainDepth].Mover, aim.x, aim.y, 0);
     return true;
   }
-  state.ChainDepth += 1;
+  plan.Memory.ChainDepth += 1;
   if (SearchChain(remaining - 1, shot)) return true;
-  state.ChainDepth -= 1;
+  plan.Memory.ChainDepth -= 1;
   return false;
 }
 
 bool TChainSearch::SearchPot(int entry, int pass, TPlannedShot& shot) {
-  GameState& state = state_;
-  state.StepChain[0] = state.PotList[entry];
-  state.ChainDepth = 1;
+  TPlan& plan = plan_;
+  plan.Memory.StepChain[0] = plan.Memory.PotList[entry];
+  plan.Memory.ChainDepth = 1;
   entry_ = entry;
   if (pass == 1 && entry == recorded_ && !recordFull_) recordStart_[entry] = recordCount_;
   const bool found = pass == 2 && entry < recorded_ ? Replay(shot) : SearchChain(pass, shot);
@@ -198,13 +198,13 @@ bool TChainSearch::SearchPot(int entry, int pass, TPlannedShot& shot) {
 }
 
 bool TChainSearch::Replay(TPlannedShot& shot) {
-  GameState& state = state_;
-  const Table& t = state.Table;
-  const ShotStep& prev = state.StepChain[0];
+  TPlan& plan = plan_;
+  const Table& t = plan.Table;
+  const ShotStep& prev = plan.Memory.StepChain[0];
   const FloatPoint strike{prev.StrikeX, prev.StrikeY};
   for (int r = recordStart_[entry_]; r < recordStart_[entry_ + 1]; ++r) {
     const int c = record_[r] / kRecordKinds, kind = record_[r] % kRecordKinds;
-    ShotStep& step = state.StepChain[1];
+    ShotStep& step = plan.Memory.StepChain[1];
     FloatPoint aim = strike;
     if (kind == 0) {
       step = StraightStep(t, c, strike);
@@ -220,10 +220,10 @@ bool TChainSearch::Replay(TPlannedShot& shot) {
 }
 
 bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
-  GameState& state = state_;
-  const Table& t = state.Table;
-  const ShotStep& prev = state.StepChain[state.ChainDepth - 1];
-  const int team = remaining > 0 ? state.HumanTeam : state.ComputerTeam;
+  TPlan& plan = plan_;
+  const Table& t = plan.Table;
+  const ShotStep& prev = plan.Memory.StepChain[plan.Memory.ChainDepth - 1];
+  const int team = remaining > 0 ? plan.HumanTeam : plan.ComputerTeam;
   const FloatPoint strike{prev.StrikeX, prev.StrikeY};
   const TDriveBound bound(prev, t, heaviest_, lightest_);
   bool strikeInside[kWallCount];
@@ -243,10 +243,10 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
       if (t.Balls[c].Team == team && c != prev.Mover) candidates[c >> 6] |= uint64_t(1) << (c & 63);
     }
   }
-  if (state.ChainDepth >= 2 && remaining == 1) {
+  if (plan.Memory.ChainDepth >= 2 && remaining == 1) {
     for (int word = 0; word < int(std::size(candidates)); ++word) candidates[word] &= ~undrivable_[word];
   }
-  const bool recording = state.ChainDepth == 1 && remaining == 1 && entry_ == recorded_ && !recordFull_;
+  const bool recording = plan.Memory.ChainDepth == 1 && remaining == 1 && entry_ == recorded_ && !recordFull_;
   auto record = [&](int c, int kind) {
     if (!recording || recordFull_) return;
     if (recordCount_ == kRecordCapacity) {
@@ -260,7 +260,7 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
       const int c = 64 * word + std::countr_zero(bits);
       if (!StraightClear(prev, bound, c)) continue;
       record(c, 0);
-      state.StepChain[state.ChainDepth] = StraightStep(t, c, strike);
+      plan.Memory.StepChain[plan.Memory.ChainDepth] = StraightStep(t, c, strike);
       if (Follow(remaining, strike, shot)) return true;
     }
   }
@@ -274,7 +274,7 @@ bool TChainSearch::SearchChain(int remaining, TPlannedShot& shot) {
       for (int w = 0; w < kWallCount; ++w) {
         const bool corridors = strikeInside[w] && ballInside_[c][w];
         if (corridors && (known & BankBlocked(w))) continue;  // learnt earlier
-        ShotStep& step = state.StepChain[state.ChainDepth];
+        ShotStep& step = plan.Memory.StepChain[plan.Memory.ChainDepth];
         if (!TryBank(prev, bound, c, w, corridors, step)) continue;
         record(c, 1 + w);
         if (Follow(remaining, {step.HeadX, step.HeadY}, shot)) return true;

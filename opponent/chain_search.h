@@ -17,12 +17,11 @@
 #include "opponent/drive_bound.h"
 #include "opponent/geometry.h"
 #include "opponent/obstacles.h"
-#include "opponent/plan.h"
-#include "state/game_state.h"
+#include "opponent/planner_parts.h"
 
 class TChainSearch {
  public:
-  TChainSearch(GameState& state, const TObstacles& obstacles);
+  TChainSearch(TPlan& plan, const TObstacles& obstacles);
 
   // Searches for the step at StepChain[ChainDepth] that drives StepChain[ChainDepth - 1], and below
   // it `remaining` more HumanTeam steps before a ComputerTeam striker: straight strikes first, then
@@ -91,7 +90,7 @@ class TChainSearch {
   };
   void LearnStrikers(int target, int team);
 
-  GameState& state_;
+  TPlan& plan_;
   const TObstacles& obstacles_;
   TStrikers strikers_[kMaxBalls][2];  // by target and team
   // HumanTeam balls that no ComputerTeam ball can drive, whichever way they are sent: every strike

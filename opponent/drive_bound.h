@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "opponent/geometry.h"
-#include "state/game_state.h"
+#include "state/table.h"
 
 // CanDrive gives the struck ball k * proj along its direction D,
 // proj = 1.5 (v . D) / |v| and k = 2 Ms / (Ms + Mp), and compares the square with Need. Its float

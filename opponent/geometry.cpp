@@ -8,8 +8,8 @@ float Length(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
 
 }  // namespace
 
-bool PathClear(const GameState& state, FloatPoint a, FloatPoint b, int moving, int other, int targetHole) {
-  const Table& t = state.Table;
+bool PathClear(const Table& t, const TPlannerSettings& settings, FloatPoint a, FloatPoint b, int moving,
+               int other, int targetHole) {
   for (int k = 0; k < t.HoleCount; ++k) {
     const RoundObject& h = t.Holes[k];
     if (k != targetHole && SegmentNear(a, b, {h.X, h.Y}, h.Radius2 + kHoleClearanceExtra)) return false;
@@ -18,7 +18,7 @@ bool PathClear(const GameState& state, FloatPoint a, FloatPoint b, int moving, i
     const RoundObject& p = t.Bumpers[k];
     if (SegmentNear(a, b, {p.X, p.Y}, p.Reach2)) return false;
   }
-  const float clearance = float(state.BallClearance2);
+  const float clearance = float(settings.BallClearance2);
   for (int k = 0; k < t.BallCount; ++k) {
     const Ball& o = t.Balls[k];
     if (k != moving && k != other && SegmentNear(a, b, {o.X, o.Y}, clearance)) return false;
@@ -62,15 +62,15 @@ ShotStep BankStep(const Ball& ball, int slot, FloatPoint bank, FloatPoint target
   return step;
 }
 
-bool TryBankStep(const GameState& state, int wall, int slot, FloatPoint target, const ShotStep* previous,
-                 int targetHole, ShotStep& step) {
-  const Ball& ball = state.Table.Balls[slot];
+bool TryBankStep(const Table& table, const TPlannerSettings& settings, int wall, int slot, FloatPoint target,
+                 const ShotStep* previous, int targetHole, ShotStep& step) {
+  const Ball& ball = table.Balls[slot];
   FloatPoint bank;
-  if (!BankPoint(state.Table.Walls, wall, ball, target, bank)) return false;
-  if (previous && !CanDrive(state.Table, *previous, slot, bank)) return false;
+  if (!BankPoint(table.Walls, wall, ball, target, bank)) return false;
+  if (previous && !CanDrive(table, *previous, slot, bank)) return false;
   // The first leg is tested against every hole, the target hole too.
-  if (!PathClear(state, {ball.X, ball.Y}, bank, slot, kNone, kNone)) return false;
-  if (!PathClear(state, bank, target, slot, kNone, targetHole)) return false;
+  if (!PathClear(table, settings, {ball.X, ball.Y}, bank, slot, kNone, kNone)) return false;
+  if (!PathClear(table, settings, bank, target, slot, kNone, targetHole)) return false;
   step = BankStep(ball, slot, bank, target);
   return true;
 }

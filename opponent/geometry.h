@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-#include "state/game_state.h"
+#include "state/planner_memory.h"
+#include "state/table.h"
 
 constexpr float kStrikeOffset = 40.0f;       // from a ball's centre back to its strike point: two radii
 constexpr float kHoleClearanceExtra = 6.0f;  // added to a hole's Radius2
@@ -38,7 +39,8 @@ inline bool SegmentNear(FloatPoint a, FloatPoint b, FloatPoint p, float limitSq)
 
 // True when a ball centre can travel from a to b without coming near a hole other than
 // targetHole, a bumper, or a ball other than moving and other (slots, or kNone).
-bool PathClear(const GameState& state, FloatPoint a, FloatPoint b, int moving, int other, int targetHole);
+bool PathClear(const Table& table, const TPlannerSettings& settings, FloatPoint a, FloatPoint b, int moving,
+               int other, int targetHole);
 
 // The ball in slot `ball` travelling straight from its centre to `point`. A point on the centre
 // itself gives no direction: the step then has direction (0, 0) and its strike point is the centre.
@@ -49,7 +51,7 @@ ShotStep StraightStep(const Table& table, int ball, FloatPoint point);
 // zero), the ball's centre lies on it (the first leg would have no length and no direction), or the
 // two are mirror images across it (the path to the mirrored target never meets the line). Inline,
 // as CanDrive: the search asks both for thousands of strikers in one plan.
-inline bool BankPoint(const TWalls& w, int wall, const Ball& ball, FloatPoint target, FloatPoint& bank) {
+inline bool BankPoint(const FloatRect& w, int wall, const Ball& ball, FloatPoint target, FloatPoint& bank) {
   const float x = ball.X, y = ball.Y, tx = target.x, ty = target.y;
   // The wall is refused rather than divided by zero: a target on its line (the mirror formula's
   // divisor), a ball centred on its line (a first leg of no length and no direction), and a ball and
@@ -73,8 +75,8 @@ inline bool BankPoint(const TWalls& w, int wall, const Ball& ball, FloatPoint ta
 
 // The one-wall step of `ball` to `target` off `wall`. With a previous step, the ball coming off the
 // wall must also drive that step's ball. On success fills `step`; on failure leaves it unchanged.
-bool TryBankStep(const GameState& state, int wall, int ball, FloatPoint target, const ShotStep* previous,
-                 int targetHole, ShotStep& step);
+bool TryBankStep(const Table& table, const TPlannerSettings& settings, int wall, int ball, FloatPoint target,
+                 const ShotStep* previous, int targetHole, ShotStep& step);
 
 // True when a striker setting out from p and arriving at previous's strike point at the strike speed
 // gives previous's ball a squared speed above its Need. A striker already on the strike point has no

@@ -60,7 +60,7 @@ struct TAxis {
   float Cx, Cy, C0;
 };
 
-TAxis MakeAxis(const TWalls& walls, FloatPoint from, FloatPoint to, float spread, int clipWall) {
+TAxis MakeAxis(const FloatRect& walls, FloatPoint from, FloatPoint to, float spread, int clipWall) {
   TAxis a{from.x, from.y, to.x - from.x, to.y - from.y, 0, spread, 0, 0, INFINITY};
   const float ss = a.Sx * a.Sx + a.Sy * a.Sy;
   a.Inv = ss > 0 ? 1 / ss : 0.0f;
@@ -127,8 +127,7 @@ TARNWICK_JUDGE_CLONES void Judge(const TAxis& a, const float* x, const float* y,
 
 }  // namespace
 
-TObstacles GatherObstacles(const GameState& state) {
-  const Table& t = state.Table;
+TObstacles GatherObstacles(const Table& t, const TPlannerSettings& settings) {
   TObstacles o;
   bool inRange =
       InRange(t.Walls.left) && InRange(t.Walls.right) && InRange(t.Walls.top) && InRange(t.Walls.bottom);
@@ -147,7 +146,7 @@ TObstacles GatherObstacles(const GameState& state) {
   o.FirstBumper = o.Count;
   for (int k = 0; k < t.BumperCount; ++k) add(t.Bumpers[k].X, t.Bumpers[k].Y, t.Bumpers[k].Reach2);
   o.FirstBall = o.Count;
-  const float clearance = float(state.BallClearance2);
+  const float clearance = float(settings.BallClearance2);
   for (int k = 0; k < t.BallCount; ++k) add(t.Balls[k].X, t.Balls[k].Y, clearance);
   o.Indexed = inRange;
   for (int i = 0; i < o.Count; ++i) o.MaxReach = std::fmax(o.MaxReach, o.Reach[i]);
@@ -190,7 +189,7 @@ TObstacles GatherObstacles(const GameState& state) {
   return o;
 }
 
-TCorridor BuildCorridor(const TObstacles& o, const TWalls& walls, FloatPoint from, FloatPoint to,
+TCorridor BuildCorridor(const TObstacles& o, const FloatRect& walls, FloatPoint from, FloatPoint to,
                         float spread, int clipWall, const TObstacleSet& exempt, int fromBall) {
   TCorridor c;
   if (!o.Indexed) {

@@ -11,9 +11,11 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
 
 #include "opponent/geometry.h"
-#include "state/game_state.h"
+#include "state/planner_memory.h"
+#include "state/table.h"
 
 constexpr int kMaxObstacles = 2 * kMaxRoundObjects + kMaxBalls;  // holes, then bumpers, then balls
 
@@ -65,7 +67,7 @@ struct TObstacles {
   int Ball(int k) const { return FirstBall + k; }
 };
 
-TObstacles GatherObstacles(const GameState& state);
+TObstacles GatherObstacles(const Table& table, const TPlannerSettings& settings);
 
 // The objects that can come near a path from `from` to any point within `spread` of `to`, apart from
 // the exempt ones. With a clipping wall, only the part of such a path on the table's side of that
@@ -79,7 +81,7 @@ struct TCorridor {
 constexpr int kNoClip = -1;
 
 // `fromBall`: the ball whose centre `from` is, whose neighbours are tried first, or kNone.
-TCorridor BuildCorridor(const TObstacles& obstacles, const TWalls& walls, FloatPoint from, FloatPoint to,
+TCorridor BuildCorridor(const TObstacles& obstacles, const FloatRect& walls, FloatPoint from, FloatPoint to,
                         float spread, int clipWall, const TObstacleSet& exempt, int fromBall = kNone);
 
 // Exactly PathClear's answer for a path from a to b, given a set that holds every object that can
@@ -95,7 +97,7 @@ inline bool ClearOf(const TObstacles& o, const TObstacleSet& near, FloatPoint a,
 }
 
 // Distance from (x, y) to the wall line, positive on the table's side.
-inline float DepthInside(const TWalls& w, int wall, float x, float y) {
+inline float DepthInside(const FloatRect& w, int wall, float x, float y) {
   switch (wall) {
     case kWallLeft:
       return x - w.left;
@@ -109,11 +111,11 @@ inline float DepthInside(const TWalls& w, int wall, float x, float y) {
 }
 
 // Whether p lies strictly on the table's side of the wall line; whether it lies on the line.
-inline bool Inside(const TWalls& w, int wall, FloatPoint p) { return DepthInside(w, wall, p.x, p.y) > 0; }
-inline bool OnLine(const TWalls& w, int wall, FloatPoint p) { return DepthInside(w, wall, p.x, p.y) == 0; }
+inline bool Inside(const FloatRect& w, int wall, FloatPoint p) { return DepthInside(w, wall, p.x, p.y) > 0; }
+inline bool OnLine(const FloatRect& w, int wall, FloatPoint p) { return DepthInside(w, wall, p.x, p.y) == 0; }
 
 // Mirror image of a point across a wall line.
-inline FloatPoint Mirror(const TWalls& w, int wall, FloatPoint p) {
+inline FloatPoint Mirror(const FloatRect& w, int wall, FloatPoint p) {
   switch (wall) {
     case kWallLeft:
       return {2 * w.left - p.x, p.y};

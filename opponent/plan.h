@@ -2,17 +2,10 @@
 // it and releases it through the same Shoot as a user's drag.
 #pragma once
 
-#include "state/game_state.h"
+#include "opponent/planner_parts.h"
 
-// A planned computer shot: the ball (a slot of Balls, or -1 for none) and the drag that releases it,
-// as a user's press and pointer would make it.
-struct TPlannedShot {
-  int32_t Ball = -1;
-  FloatPoint PressPoint;
-  FloatPoint AimPoint;
-};
-
-// Plans a shot for a ComputerTeam ball: shuffles Holes and Balls in place (the game keeps the new
-// order), rewrites PotList, PotCount, StepChain and ChainDepth, and draws from state.Random.
-// Called only while both sides have balls on the table. Allocates nothing.
-TPlannedShot PlanComputerShot(GameState& state);
+// Plans a shot for a ComputerTeam ball on `table`: shuffles its Holes and Balls in place (the game
+// keeps the new order), rewrites `memory` and draws from `random`. Called only while both sides have
+// balls on the table. Allocates nothing.
+TPlannedShot PlanComputerShot(Table& table, Team humanTeam, Team computerTeam, TPlannerMemory& memory,
+                              const TPlannerSettings& settings, platform::Random& random);

@@ -25,20 +25,20 @@ float TargetSpread(const RoundObject& hole) {
 
 // A full list stays as it is: whatever would come later is dropped, so the list holds the first
 // kPotListCapacity pots in the order the sweeps find them.
-bool Full(const GameState& state) { return state.PotCount == kPotListCapacity; }
+bool Full(const TPlan& plan) { return plan.Memory.PotCount == kPotListCapacity; }
 
 }  // namespace
 
-void BuildPotList(GameState& state) { BuildPotList(state, GatherObstacles(state)); }
+void BuildPotList(TPlan& plan) { BuildPotList(plan, GatherObstacles(plan.Table, plan.Settings)); }
 
-void BuildPotList(GameState& state, const TObstacles& o) {
-  const Table& t = state.Table;
-  state.PotCount = 0;
+void BuildPotList(TPlan& plan, const TObstacles& o) {
+  const Table& t = plan.Table;
+  plan.Memory.PotCount = 0;
   float spread[kMaxRoundObjects];
   for (int h = 0; h < t.HoleCount; ++h) spread[h] = TargetSpread(t.Holes[h]);
   // Straight pots; the shortest found so far stands at index 0, the earlier of equal ones first.
   for (int b = 0; b < t.BallCount; ++b) {
-    if (t.Balls[b].Team != state.HumanTeam) continue;
+    if (t.Balls[b].Team != plan.HumanTeam) continue;
     const FloatPoint centre = Centre(t.Balls[b]);
     for (int h = 0; h < t.HoleCount; ++h) {
       const RoundObject& hole = t.Holes[h];
@@ -52,11 +52,11 @@ void BuildPotList(GameState& state, const TObstacles& o) {
         const FloatPoint p = Target(hole, k);
         // A ball already on the target point has no direction to be sent in.
         if ((p.x == centre.x && p.y == centre.y) || !ClearOf(o, corridor.Near, centre, p)) continue;
-        if (Full(state)) return;
-        state.PotList[state.PotCount] = StraightStep(t, b, p);
-        state.PotCount += 1;
-        if (state.PotList[state.PotCount - 1].Length < state.PotList[0].Length) {
-          std::swap(state.PotList[state.PotCount - 1], state.PotList[0]);
+        if (Full(plan)) return;
+        plan.Memory.PotList[plan.Memory.PotCount] = StraightStep(t, b, p);
+        plan.Memory.PotCount += 1;
+        if (plan.Memory.PotList[plan.Memory.PotCount - 1].Length < plan.Memory.PotList[0].Length) {
+          std::swap(plan.Memory.PotList[plan.Memory.PotCount - 1], plan.Memory.PotList[0]);
         }
       }
     }
@@ -76,7 +76,7 @@ void BuildPotList(GameState& state, const TObstacles& o) {
     }
   }
   for (int b = 0; b < t.BallCount; ++b) {
-    if (t.Balls[b].Team != state.HumanTeam) continue;
+    if (t.Balls[b].Team != plan.HumanTeam) continue;
     const Ball& ball = t.Balls[b];
     const FloatPoint centre = Centre(ball);
     bool ballInside[kWallCount];
@@ -129,9 +129,9 @@ void BuildPotList(GameState& state, const TObstacles& o) {
               !ClearOf(o, inside ? leg2[w].Near : all2, bank, p)) {
             continue;
           }
-          if (Full(state)) return;
-          state.PotList[state.PotCount] = BankStep(ball, b, bank, p);
-          state.PotCount += 1;
+          if (Full(plan)) return;
+          plan.Memory.PotList[plan.Memory.PotCount] = BankStep(ball, b, bank, p);
+          plan.Memory.PotCount += 1;
         }
       }
     }

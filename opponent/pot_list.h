@@ -2,6 +2,6 @@
 #pragma once
 
 #include "opponent/obstacles.h"
-#include "state/game_state.h"
+#include "opponent/planner_parts.h"
 
-void BuildPotList(GameState& state, const TObstacles& obstacles);
+void BuildPotList(TPlan& plan, const TObstacles& obstacles);

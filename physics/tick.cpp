@@ -52,7 +52,7 @@ bool PerBallStep(Table& table, int j, TTickReport& report) {
   }
 
   // Walls come after the bumpers, so a ball a bumper pushed beyond a wall is put back at once.
-  const TWalls& w = table.Walls;
+  const FloatRect& w = table.Walls;
   if (a.X < w.left) {
     a.X = w.left;
     NoteCushion(report, a, Cushion::Left, -a.VX);

@@ -17,12 +17,12 @@ TQtWindow::TQtWindow(GameState& state, std::function<void()> after_event) {
 
 bool TQtWindow::PlayWave(const char* name) { return Sound.Play(name); }
 
-bool TQtWindow::SetMusic(bool pause) {
+bool TQtWindow::SetMusic(MusicChange change) {
   if (!music_loaded_) {
-    music_wanted_ = !pause;
+    music_wanted_ = change == MusicChange::Resume;
     return true;
   }
-  if (pause) {
+  if (change == MusicChange::Pause) {
     Music.Pause();
     return true;
   }
@@ -54,5 +54,5 @@ void LoadMenuMusic(TQtWindow& window, GameState& state) {
     state.Controls.MenuMediaEnabled = false;
     return;
   }
-  if (window.music_wanted_) SetMusic(state, false);
+  if (window.music_wanted_) SetMusic(state, MusicChange::Resume);
 }

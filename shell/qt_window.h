@@ -16,7 +16,7 @@ class TQtWindow : public TView {
   TQtWindow(GameState& state, std::function<void()> after_event);
 
   bool PlayWave(const char* name) override;
-  bool SetMusic(bool pause) override;
+  bool SetMusic(MusicChange change) override;
   void PlayContactSound(const char* name, float loudness) override { Sound.PlayContact(name, loudness); }
   void StartTimer(GameTimer timer) override;
   void StopTimer(GameTimer timer) override;

@@ -72,8 +72,8 @@ bool TTableView::event(QEvent* e) {
   // The tip stays while the mouse is on the same button. Where the mouse would put it, it would
   // cover the ball counts or the name of a zone: it is moved over the small view of the locked
   // level's table on its card, a picture with nothing to read.
-  const HPos& tl = state_.LevelButtons[level];
-  const HPos& br = state_.LevelButtons[kLevelCount + level];
+  const HPos& tl = state_.LevelSelect.LevelButtons[level];
+  const HPos& br = state_.LevelSelect.LevelButtons[kLevelCount + level];
   const TTableFit fit = Fit();
   const QRectF button(fit.Left + tl.x * fit.Scale, fit.Top + tl.y * fit.Scale, (br.x - tl.x) * fit.Scale,
                       (br.y - tl.y) * fit.Scale);

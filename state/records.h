@@ -47,6 +47,8 @@ struct IntRect {
   bool operator==(const IntRect&) const = default;
 };
 
+// Float rectangle: a round object's boxes, and the walls (the limits of ball centres: left, top,
+// right, bottom).
 struct FloatRect {
   float left = 0;
   float top = 0;
@@ -54,16 +56,8 @@ struct FloatRect {
   float bottom = 0;
 };
 
-// Limits of ball centres: left, top, right, bottom.
-struct TWalls {
-  float left = 0;
-  float top = 0;
-  float right = 0;
-  float bottom = 0;
-};
-
 // Ball centres stay one ball radius (20) from the table picture's edges.
-constexpr TWalls kTableWalls = {20.0f, 20.0f, float(kTableWidth) - 20.0f, float(kTableHeight) - 20.0f};
+constexpr FloatRect kTableWalls = {20.0f, 20.0f, float(kTableWidth) - 20.0f, float(kTableHeight) - 20.0f};
 
 // One playing piece. Velocities are in pixels per substep.
 struct Ball {

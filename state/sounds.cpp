@@ -16,8 +16,8 @@ void PlayContactSound(GameState& state, const char* name, float loudness) {
   if (c.MSoundVisible && c.MSoundChecked) state.Window->PlayContactSound(name, loudness);
 }
 
-void SetMusic(GameState& state, bool pause) {
+void SetMusic(GameState& state, MusicChange change) {
   if (!state.Controls.MenuMediaEnabled || !state.Controls.MSoundChecked) return;
   // Music that cannot be played at its first start is dropped for the run, silently.
-  if (!state.Window->SetMusic(pause)) state.Controls.MenuMediaEnabled = false;
+  if (!state.Window->SetMusic(change)) state.Controls.MenuMediaEnabled = false;
 }

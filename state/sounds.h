@@ -11,6 +11,6 @@ bool PlayWave(GameState& state, const char* name);
 // Plays the built-in contact sound `name` at `loudness` (0 to 1) when sounds are on.
 void PlayContactSound(GameState& state, const char* name, float loudness);
 
-// Pauses (true) or resumes (false) the music; nothing while MenuMedia is disabled or sounds are off.
+// Pauses or resumes the music; nothing while MenuMedia is disabled or sounds are off.
 // Music that cannot be played when first started disables MenuMedia for the rest of the run.
-void SetMusic(GameState& state, bool pause);
+void SetMusic(GameState& state, MusicChange change);

@@ -18,7 +18,7 @@ struct Table {
   RoundObject Bumpers[kMaxRoundObjects];
   int32_t BumperCount = 0;
   int32_t BumperHoleCount = 0;  // while a level settles, the first Bumpers are the zone's holes
-  TWalls Walls;
+  FloatRect Walls;
 };
 
 static_assert(std::is_trivially_copyable_v<Table>);

@@ -8,6 +8,9 @@
 struct GameState;
 struct Table;
 
+// What SetMusic asks of the menu music.
+enum class MusicChange { Pause, Resume };
+
 // The main window's four timers.
 enum class GameTimer { Draw, Analyz, InHole, Blink };
 constexpr int kGameTimerCount = 4;
@@ -19,9 +22,9 @@ class TWindow {
   // Plays the built-in wave sound `name` asynchronously, cutting off the one still playing; false
   // when it cannot be played.
   virtual bool PlayWave(const char* name) = 0;
-  // Pauses (true) or resumes (false) the menu music; a resume after the piece ended plays it again.
-  // False when the music could not be played the first time it was asked to.
-  virtual bool SetMusic(bool pause) = 0;
+  // Pauses or resumes the menu music; a resume after the piece ended plays it again. False when the
+  // music could not be played the first time it was asked to.
+  virtual bool SetMusic(MusicChange change) = 0;
   // Plays the built-in contact sound `name` (balls, cushions, bumpers, holes' rims) at `loudness`,
   // 0 to 1, beside the wave sounds: it never cuts one of them off. Nothing is attempted while no
   // sound device is open.
@@ -57,7 +60,7 @@ class TWindow {
   virtual void EraseSelectionMark(const GameState& state) = 0;
   virtual void DrawAimLine(const GameState& state) = 0;
   virtual void EraseAimLine() = 0;
-  virtual void DrawResult(const GameState& state, int outcome) = 0;
+  virtual void DrawResult(const GameState& state, Outcome outcome) = 0;
   // The current level's button on the level-select picture shows its other picture.
   virtual void BlinkLevelButton(const GameState& state) = 0;
   // The level-select focus moved, came or went: it is drawn around its button, and only there.
@@ -68,7 +71,7 @@ class TWindow {
 class TNullWindow : public TWindow {
  public:
   bool PlayWave(const char*) override { return true; }
-  bool SetMusic(bool) override { return true; }
+  bool SetMusic(MusicChange) override { return true; }
   void PlayContactSound(const char*, float) override {}
   void StartTimer(GameTimer) override {}
   void StopTimer(GameTimer) override {}
@@ -85,7 +88,7 @@ class TNullWindow : public TWindow {
   void EraseSelectionMark(const GameState&) override {}
   void DrawAimLine(const GameState&) override {}
   void EraseAimLine() override {}
-  void DrawResult(const GameState&, int) override {}
+  void DrawResult(const GameState&, Outcome) override {}
   void BlinkLevelButton(const GameState&) override {}
   void ShowLevelFocus(const GameState&) override {}
 };

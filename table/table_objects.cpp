@@ -25,7 +25,7 @@ Ball MakeBall(float x, float y, float vx, float vy, float mass, float radius, in
   return b;
 }
 
-void SetRimPoint(RoundObject& o, int i, float px, float py, const TWalls& w) {
+void SetRimPoint(RoundObject& o, int i, float px, float py, const FloatRect& w) {
   if (w.left <= px && px <= w.right && w.top <= py && py <= w.bottom) {
     o.RimX[i] = px;
     o.RimY[i] = py;
@@ -38,7 +38,7 @@ void SetRimPoint(RoundObject& o, int i, float px, float py, const TWalls& w) {
 // Formed exactly and rounded once, not with the constant first rounded to a float.
 float RimDiagonal(float h) { return float(double(h) * kDiagonal); }
 
-RoundObject MakeRoundObject(float x, float y, float radius, const TWalls& walls) {
+RoundObject MakeRoundObject(float x, float y, float radius, const FloatRect& walls) {
   RoundObject o;
   o.X = x;
   o.Y = y;

@@ -11,13 +11,13 @@ constexpr float kDecelPerMass = 0.002f;  // speed lost per substep, per unit of 
 Ball MakeBall(float x, float y, float vx, float vy, float mass, float radius, int32_t team);
 
 // Builds a hole or bumper with every derived field; rim points beyond the walls become the centre.
-RoundObject MakeRoundObject(float x, float y, float radius, const TWalls& walls);
+RoundObject MakeRoundObject(float x, float y, float radius, const FloatRect& walls);
 
 // The offset of a diagonal rim point along each axis for rim radius h: h * 0.707107.
 float RimDiagonal(float h);
 
 // Stores rim point i (1 to 8), or the centre when the point lies beyond the walls.
-void SetRimPoint(RoundObject& object, int i, float px, float py, const TWalls& walls);
+void SetRimPoint(RoundObject& object, int i, float px, float py, const FloatRect& walls);
 
 // Whether the mouse point (px, py) lies on the ball.
 bool PointOnBall(const Ball& ball, int32_t px, int32_t py);

@@ -85,7 +85,7 @@ double Distance2ToBox(double x, double y, double left, double top, double right,
 // Whether a ball centre within the walls can come inside the hole's capture circle.
 bool CaptureReachesTable(const HPos& c, int32_t radius) {
   const double capture = double(radius) - 4.0;
-  const TWalls& w = kTableWalls;
+  const FloatRect& w = kTableWalls;
   return Distance2ToBox(c.x, c.y, w.left, w.top, w.right, w.bottom) < capture * capture;
 }
 
@@ -96,7 +96,7 @@ int32_t SafeCellCount(const ZoneDef& z) {
   constexpr double kMargin = 1e-3;
   const double low = SmallestFraction(kTestPointBase) - kMargin;
   const double high = LargestFraction(kTestPointBase) + kMargin;
-  const TWalls& w = kTableWalls;
+  const FloatRect& w = kTableWalls;
   int32_t free = 0;
   for (int i = 1; i < kGridColumns; ++i) {
     for (int j = 1; j < kGridRows; ++j) {
@@ -223,14 +223,14 @@ std::string ZoneDamage(const ZoneDef& z) {
   return "";
 }
 
-void AddZoneHoles(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count) {
+void AddZoneHoles(const ZoneDef& zone, const FloatRect& walls, RoundObject* objects, int32_t& count) {
   for (int k = 0; k < zone.ZoneHoleCount; ++k) {
     objects[count++] = MakeRoundObject(float(zone.HoleCentre[k].x), float(zone.HoleCentre[k].y),
                                        float(zone.HoleRadius[k]), walls);
   }
 }
 
-void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count) {
+void AddZoneBumpers(const ZoneDef& zone, const FloatRect& walls, RoundObject* objects, int32_t& count) {
   for (int k = 0; k < zone.ZoneBumperCount; ++k) {
     objects[count++] = MakeRoundObject(float(zone.BumperCentre[k].x), float(zone.BumperCentre[k].y),
                                        float(zone.BumperRadius[k]), walls);
@@ -261,8 +261,8 @@ void LoadZone(GameState& state, int z) {
   AddZoneHoles(zone, t.Walls, t.Bumpers, t.BumperCount);
   t.BumperHoleCount = t.BumperCount;
   AddZoneBumpers(zone, t.Walls, t.Bumpers, t.BumperCount);
-  state.LineColor = zone.LineColor;
-  state.TeamColor[0] = zone.TeamColor[0];
-  state.TeamColor[1] = zone.TeamColor[1];
+  state.Colors.LineColor = zone.LineColor;
+  state.Colors.TeamColor[0] = zone.TeamColor[0];
+  state.Colors.TeamColor[1] = zone.TeamColor[1];
   state.Window->InstallZone(z);
 }

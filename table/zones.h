@@ -44,8 +44,8 @@ void NotePictures(ZoneDef& zone, const ZonePictures& pictures);
 std::string ZoneDamage(const ZoneDef& zone);
 
 // The zone's holes (or bumpers), in zone order, appended to objects.
-void AddZoneHoles(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count);
-void AddZoneBumpers(const ZoneDef& zone, const TWalls& walls, RoundObject* objects, int32_t& count);
+void AddZoneHoles(const ZoneDef& zone, const FloatRect& walls, RoundObject* objects, int32_t& count);
+void AddZoneBumpers(const ZoneDef& zone, const FloatRect& walls, RoundObject* objects, int32_t& count);
 
 // How a message names zone z: "Zone 2, Oak Tavern", as the level-select screen shows it.
 std::string ZoneTitle(int z);

@@ -47,7 +47,7 @@ std::vector<std::pair<int, int>> Dots(const TestGame& s) {
 // Pixels that differ from `before` outside the mark's box and the dots of the current line: a
 // move while aiming may change nothing else.
 int StrayChanges(const TestGame& s, const Picture& before) {
-  const IntRect mark = MarkBox(s.Table.Balls[s.SelectedBall]);
+  const IntRect mark = MarkBox(s.Table.Balls[s.Aim.SelectedBall]);
   std::set<std::pair<int, int>> dots;
   for (auto [x, y] : Dots(s)) dots.emplace(x, y);
   int stray = 0;
@@ -77,7 +77,7 @@ int UnpaintedDots(const TestGame& s) {
 TEST(AimLine, mouse_three_pixels_left_of_the_centre_gives_seven_dots_from_the_mouse_point) {
   auto s = UserTurn({TestBall(400, 260)});
   AreaImageMouseDown(*s, MouseButton::Left, 397, 260);
-  ASSERT_EQ(s->SelectedBall, 0);
+  ASSERT_EQ(s->Aim.SelectedBall, 0);
   const std::vector<std::pair<int, int>> want = {{397, 260}, {400, 260}, {403, 260}, {406, 260},
                                                  {409, 260}, {412, 260}, {415, 260}};
   EXPECT_EQ(Dots(*s), want);
@@ -125,7 +125,7 @@ TEST(AimLine, press_on_the_exact_centre_draws_no_line) {
   auto s = UserTurn({TestBall(400, 260)});
   const Picture before = s->View.AreaImage;
   AreaImageMouseDown(*s, MouseButton::Left, 400, 260);
-  ASSERT_EQ(s->SelectedBall, 0);
+  ASSERT_EQ(s->Aim.SelectedBall, 0);
   EXPECT_EQ(s->View.AimLineSave.Count, 0);
   EXPECT_EQ(StrayChanges(*s, before), 0) << "only the mark is drawn";
 }
@@ -181,9 +181,9 @@ TEST(AimLine, moves_touch_only_the_line_and_every_pixel_comes_back_after_a_cance
     } else {
       AreaImageMouseUp(*s, MouseButton::Left);  // 11.2 pixels from the centre
     }
-    EXPECT_EQ(s->SelectedBall, -1);
+    EXPECT_EQ(s->Aim.SelectedBall, -1);
     EXPECT_TRUE(s->View.AreaImage == before) << "every pixel has its colour from before the press";
-    EXPECT_EQ(s->MatchStats.Strikes[0], 0);
+    EXPECT_EQ(s->Match.MatchStats.Strikes[0], 0);
     EXPECT_FALSE(s->Timer(GameTimer::Draw));
     EXPECT_TRUE(s->Controls.AreaImageEnabled);
   }
@@ -208,7 +208,7 @@ TEST(AimLine, erasing_an_entry_off_the_picture_writes_nothing) {
 TEST(SelectionMark, fills_its_box_and_erasing_it_leaves_the_ball_whole) {
   auto s = UserTurn({TestBall(200.7f, 150.2f)});
   const Picture before = s->View.AreaImage;
-  s->SelectedBall = 0;
+  s->Aim.SelectedBall = 0;
   s->View.DrawSelectionMark(*s);
   EXPECT_EQ(s->View.AreaImage.Pixel(200, 150), kLine);
   const IntRect box{195, 145, 205, 155};
@@ -249,15 +249,15 @@ TEST(PickBall, takes_the_first_selectable_ball_under_the_press) {
                  c.first_shot);
     const Picture before = s->View.AreaImage;
     AreaImageMouseDown(*s, MouseButton::Left, c.x, c.y);
-    EXPECT_EQ(s->SelectedBall, c.want_slot);
+    EXPECT_EQ(s->Aim.SelectedBall, c.want_slot);
     if (c.want_slot < 0) {
       EXPECT_TRUE(s->View.AreaImage == before) << "a press that picks nothing draws nothing";
     } else {
       const Ball& b = s->Table.Balls[c.want_slot];
-      EXPECT_EQ(s->PressPoint.x, b.X);
-      EXPECT_EQ(s->PressPoint.y, b.Y);
-      EXPECT_EQ(s->AimPoint.x, float(c.x));
-      EXPECT_EQ(s->AimPoint.y, float(c.y));
+      EXPECT_EQ(s->Aim.PressPoint.x, b.X);
+      EXPECT_EQ(s->Aim.PressPoint.y, b.Y);
+      EXPECT_EQ(s->Aim.AimPoint.x, float(c.x));
+      EXPECT_EQ(s->Aim.AimPoint.y, float(c.y));
       EXPECT_EQ(s->View.AreaImage.Pixel(int(b.X), int(b.Y)), kLine) << "the mark is on the picked ball";
     }
   }
@@ -268,17 +268,17 @@ TEST(MouseDown, middle_press_and_right_press_without_an_aim_change_nothing) {
   const Picture before = s->View.AreaImage;
   AreaImageMouseDown(*s, MouseButton::Middle, 400, 260);
   AreaImageMouseDown(*s, MouseButton::Right, 400, 260);
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
   EXPECT_TRUE(s->View.AreaImage == before);
 
   AreaImageMouseDown(*s, MouseButton::Left, 398, 261);
   AreaImageMouseMove(*s, 300, 200);
   const Picture aiming = s->View.AreaImage;
-  const FloatPoint aim = s->AimPoint;
+  const FloatPoint aim = s->Aim.AimPoint;
   AreaImageMouseDown(*s, MouseButton::Middle, 100, 100);
-  EXPECT_EQ(s->SelectedBall, 0) << "a middle press while aiming neither cancels nor re-picks";
-  EXPECT_EQ(s->AimPoint.x, aim.x);
-  EXPECT_EQ(s->AimPoint.y, aim.y);
+  EXPECT_EQ(s->Aim.SelectedBall, 0) << "a middle press while aiming neither cancels nor re-picks";
+  EXPECT_EQ(s->Aim.AimPoint.x, aim.x);
+  EXPECT_EQ(s->Aim.AimPoint.y, aim.y);
   EXPECT_TRUE(s->View.AreaImage == aiming);
 }
 
@@ -325,7 +325,7 @@ TEST(Hover, hand_shows_within_twenty_pixels_of_the_squares_integer_centre_strict
     EXPECT_EQ(s->Controls.AreaImageCursor, c.hand ? Cursor::HandPoint : Cursor::Default)
         << c.x << "," << c.y << ": " << c.why;
   }
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -354,9 +354,9 @@ TEST(Release, drag_length_decides_between_cancel_and_shot_and_sets_the_power) {
     AreaImageMouseMove(*s, c.mouse_x, 260);
     AreaImageMouseUp(*s, MouseButton::Left);
     const Ball& b = s->Table.Balls[0];
-    EXPECT_EQ(s->SelectedBall, -1);
+    EXPECT_EQ(s->Aim.SelectedBall, -1);
     EXPECT_TRUE(s->View.AreaImage == before);
-    EXPECT_EQ(s->MatchStats.Strikes[0], c.shoots ? 1 : 0);
+    EXPECT_EQ(s->Match.MatchStats.Strikes[0], c.shoots ? 1 : 0);
     EXPECT_EQ(s->Timer(GameTimer::Draw), c.shoots);
     EXPECT_NEAR(b.Speed, c.power, 1e-6f);
     EXPECT_NEAR(b.VX, c.power, 1e-6f) << "towards the press point, away from the mouse";
@@ -388,12 +388,12 @@ TEST(Release, after_a_right_press_cancel_does_nothing_and_leaves_the_cursor) {
   AreaImageMouseDown(*s, MouseButton::Left, 401, 259);
   AreaImageMouseMove(*s, 250, 300);
   AreaImageMouseDown(*s, MouseButton::Right, 250, 300);
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
   EXPECT_TRUE(s->View.AreaImage == before);
   AreaImageMouseUp(*s, MouseButton::Left);
   AreaImageMouseUp(*s, MouseButton::Right);
   EXPECT_EQ(s->Controls.AreaImageCursor, Cursor::HandPoint);
-  EXPECT_EQ(s->MatchStats.Strikes[0], 0);
+  EXPECT_EQ(s->Match.MatchStats.Strikes[0], 0);
   EXPECT_EQ(s->Table.Balls[0].VX, 0.0f);
   EXPECT_TRUE(s->View.AreaImage == before);
 }
@@ -411,8 +411,8 @@ TEST(FirstShot, every_ball_is_listed_and_shows_the_hand_otherwise_only_the_users
     for (int i = 0; i < s->Table.BallCount; ++i) {
       if (first_shot || s->Table.Balls[i].Team == 0) want.push_back(BallRect(s->Table.Balls[i]));
     }
-    const std::vector<IntRect> listed(s->SelectableBalls.Rects,
-                                      s->SelectableBalls.Rects + s->SelectableBalls.Count);
+    const std::vector<IntRect> listed(s->Aim.SelectableBalls.Rects,
+                                      s->Aim.SelectableBalls.Rects + s->Aim.SelectableBalls.Count);
     EXPECT_EQ(listed, want) << "the selectable squares in Balls order";
     for (int i = 0; i < s->Table.BallCount; ++i) {
       const Ball& b = s->Table.Balls[i];
@@ -428,34 +428,34 @@ TEST(FirstShot, the_opening_release_fixes_the_sides) {
     SCOPED_TRACE(team);
     auto s = UserTurn({TestBall(200, 200, 0, 0, 0), TestBall(500, 200, 0, 0, 1)}, true);
     // As the level starts: sides provisional.
-    s->HumanTeam = 1;
-    s->ComputerTeam = 0;
-    s->TeamToShoot = 1;
+    s->Match.HumanTeam = 1;
+    s->Match.ComputerTeam = 0;
+    s->Match.TeamToShoot = 1;
     const int cx = team == 0 ? 200 : 500;
     AreaImageMouseDown(*s, MouseButton::Left, cx, 200);
     AreaImageMouseMove(*s, cx - 60, 200);
     AreaImageMouseUp(*s, MouseButton::Left);
-    EXPECT_FALSE(s->FirstShot);
-    EXPECT_EQ(s->HumanTeam, team);
-    EXPECT_EQ(s->ComputerTeam, 1 - team);
-    EXPECT_EQ(s->TeamToShoot, team);
-    EXPECT_EQ(s->MatchStats.Strikes[team], 1);
-    EXPECT_EQ(s->MatchStats.Strikes[1 - team], 0);
+    EXPECT_FALSE(s->Match.FirstShot);
+    EXPECT_EQ(s->Match.HumanTeam, team);
+    EXPECT_EQ(s->Match.ComputerTeam, 1 - team);
+    EXPECT_EQ(s->Match.TeamToShoot, team);
+    EXPECT_EQ(s->Match.MatchStats.Strikes[team], 1);
+    EXPECT_EQ(s->Match.MatchStats.Strikes[1 - team], 0);
   }
 }
 
 TEST(FirstShot, a_cancelled_opening_aim_keeps_it) {
   auto s = UserTurn({TestBall(200, 200, 0, 0, 0)}, true);
-  s->HumanTeam = 1;
-  s->ComputerTeam = 0;
-  s->TeamToShoot = 1;
+  s->Match.HumanTeam = 1;
+  s->Match.ComputerTeam = 0;
+  s->Match.TeamToShoot = 1;
   AreaImageMouseDown(*s, MouseButton::Left, 200, 200);
   AreaImageMouseMove(*s, 190, 195);
   AreaImageMouseUp(*s, MouseButton::Left);
-  EXPECT_TRUE(s->FirstShot);
-  EXPECT_EQ(s->HumanTeam, 1);
-  EXPECT_EQ(s->ComputerTeam, 0);
-  EXPECT_EQ(s->TeamToShoot, 1);
+  EXPECT_TRUE(s->Match.FirstShot);
+  EXPECT_EQ(s->Match.HumanTeam, 1);
+  EXPECT_EQ(s->Match.ComputerTeam, 0);
+  EXPECT_EQ(s->Match.TeamToShoot, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -477,14 +477,14 @@ TEST(Shoot, releases_the_ball_and_hands_the_table_to_the_simulation) {
     auto s = UserTurn({TestBall(100, 100), TestBall(400, 260, 0, 0, 1)});
     s->Controls.AreaImageEnabled = false;  // the computer's turn
     const Picture before = s->View.AreaImage;
-    s->SelectedBall = 1;
-    s->PressPoint = {400, 260};
-    s->AimPoint = c.aim;
+    s->Aim.SelectedBall = 1;
+    s->Aim.PressPoint = {400, 260};
+    s->Aim.AimPoint = c.aim;
     s->View.DrawSelectionMark(*s);
     s->View.DrawAimLine(*s);
     s->Controls.AreaImageEnabled = true;  // Shoot shuts it whatever it was
-    s->ShotCaptures[0] = 2;
-    s->ShotCaptures[1] = 1;
+    s->Match.ShotCaptures[0] = 2;
+    s->Match.ShotCaptures[1] = 1;
 
     Shoot(*s);
     const Ball& b = s->Table.Balls[1];
@@ -493,11 +493,11 @@ TEST(Shoot, releases_the_ball_and_hands_the_table_to_the_simulation) {
     EXPECT_NEAR(b.VY, c.vy, 1e-6f);
     EXPECT_NEAR(b.Speed, c.speed, 1e-6f);
     EXPECT_EQ(b.X, 400.0f);
-    EXPECT_EQ(s->MatchStats.Strikes[1], 1);
-    EXPECT_EQ(s->MatchStats.Strikes[0], 0);
-    EXPECT_EQ(s->ShotCaptures[0], 0);
-    EXPECT_EQ(s->ShotCaptures[1], 0);
-    EXPECT_EQ(s->SelectedBall, -1);
+    EXPECT_EQ(s->Match.MatchStats.Strikes[1], 1);
+    EXPECT_EQ(s->Match.MatchStats.Strikes[0], 0);
+    EXPECT_EQ(s->Match.ShotCaptures[0], 0);
+    EXPECT_EQ(s->Match.ShotCaptures[1], 0);
+    EXPECT_EQ(s->Aim.SelectedBall, -1);
     EXPECT_FALSE(s->Controls.AreaImageEnabled);
     EXPECT_TRUE(s->Timer(GameTimer::Draw));
     EXPECT_EQ(s->View.Played, std::vector<std::string>{"SND_STRIKE"});

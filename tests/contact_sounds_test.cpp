@@ -36,7 +36,7 @@ struct Turns {
 // cushion, comes back down and strikes a bumper. Fires the Draw timer for `ticks` ticks.
 void PlayStrikeCushionBumper(float power, int ticks, std::vector<Heard>& heard, Turns& turns) {
   auto s = testing_support::MakeTable();
-  s->CurLevel = kGraniteLevel;
+  s->Match.CurLevel = kGraniteLevel;
   s->Table.Bumpers[0] = TestRoundObject(690, 200, 30);
   s->Table.BumperCount = 1;
   AddBall(*s, TestBall(400, 400, 0, -power, 0));
@@ -126,7 +126,7 @@ TEST(ContactSounds, repeats_within_a_few_ticks_are_thinned_unless_much_louder) {
 
 TEST(ContactSounds, each_kind_has_its_sound_and_the_clicks_take_turns) {
   auto s = testing_support::MakeTable();
-  s->CurLevel = 9;  // zone 3: snow boulders
+  s->Match.CurLevel = 9;  // zone 3: snow boulders
   PlayContactSounds(*s,
                     Report({{ContactKind::Ball, 2}, {ContactKind::Cushion, 1.5f}, {ContactKind::Bumper, 1}}));
   PlayContactSounds(*s, Report({}));

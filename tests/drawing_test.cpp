@@ -64,7 +64,7 @@ TEST(Drawing, display_equals_background_outside_sprites_while_balls_roll_and_fal
   s->Table.HoleCount = 2;
   s->Table.Bumpers[0] = TestRoundObject(600, 150, 30);
   s->Table.BumperCount = 1;
-  s->BallsLeft[0] = s->BallsLeft[1] = 20;
+  s->Match.BallsLeft[0] = s->Match.BallsLeft[1] = 20;
   for (int i = 0; i < 40; ++i) {
     AddBall(*s, TestBall(60 + float(i % 10) * 70, 60 + float(i / 10) * 110, float(i % 5) - 2 + 0.3f,
                          float(i % 3) - 1 + 0.1f, i % 2));

@@ -91,29 +91,29 @@ TEST_F(Gamepad, plugged_in_it_takes_a_ball_aims_and_shoots) {
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.6f);
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0.8f);
   Poll(*s);
-  ASSERT_EQ(s->SelectedBall, 0);
-  EXPECT_NEAR(s->KeyAim.Dir.x, 0.6f, 1e-3);
-  EXPECT_NEAR(s->KeyAim.Dir.y, 0.8f, 1e-3);
+  ASSERT_EQ(s->Aim.SelectedBall, 0);
+  EXPECT_NEAR(s->Aim.KeyAim.Dir.x, 0.6f, 1e-3);
+  EXPECT_NEAR(s->Aim.KeyAim.Dir.y, 0.8f, 1e-3);
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
   Poll(*s);
-  EXPECT_NEAR(s->KeyAim.Dir.y, 0.8f, 1e-3) << "the stick let go keeps the aim";
+  EXPECT_NEAR(s->Aim.KeyAim.Dir.y, 0.8f, 1e-3) << "the stick let go keeps the aim";
 
   // The right shoulder steps to the next ball; the right trigger pulls harder for half a second.
   Tap(*s, pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-  ASSERT_EQ(s->SelectedBall, 2);
+  ASSERT_EQ(s->Aim.SelectedBall, 2);
   pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
   Poll(*s, 0.5f);
   pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
   Poll(*s);
-  EXPECT_NEAR(s->KeyAim.Pull, kStartPull + kPadPullRate * 0.5f, 0.5f);
-  EXPECT_EQ(s->AimPoint.x, std::round(300 - s->KeyAim.Pull * 0.6f));
-  EXPECT_EQ(s->AimPoint.y, std::round(300 - s->KeyAim.Pull * 0.8f));
+  EXPECT_NEAR(s->Aim.KeyAim.Pull, kStartPull + kPadPullRate * 0.5f, 0.5f);
+  EXPECT_EQ(s->Aim.AimPoint.x, std::round(300 - s->Aim.KeyAim.Pull * 0.6f));
+  EXPECT_EQ(s->Aim.AimPoint.y, std::round(300 - s->Aim.KeyAim.Pull * 0.8f));
 
   // A shoots: the ball goes the way the stick pointed, at the strength of the pull.
   Tap(*s, pad, SDL_CONTROLLER_BUTTON_A);
   EXPECT_TRUE(s->Timer(GameTimer::Draw));
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
   const Ball& b = s->Table.Balls[2];
   EXPECT_NEAR(b.VX / b.Speed, 0.6f, 0.01f);
   EXPECT_NEAR(b.VY / b.Speed, 0.8f, 0.01f);
@@ -130,9 +130,9 @@ TEST_F(Gamepad, b_lets_go_and_start_stands_for_menu_and_continue) {
   VirtualPad pad;
   Poll(*s);
   Tap(*s, pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
-  EXPECT_EQ(s->SelectedBall, 2) << "the left shoulder steps back, round to the last ball";
+  EXPECT_EQ(s->Aim.SelectedBall, 2) << "the left shoulder steps back, round to the last ball";
   Tap(*s, pad, SDL_CONTROLLER_BUTTON_B);
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
   EXPECT_TRUE(s->View.AreaImage == before);
   Tap(*s, pad, SDL_CONTROLLER_BUTTON_START);
   EXPECT_TRUE(s->Controls.MenuImageVisible);
@@ -145,23 +145,23 @@ TEST_F(Gamepad, b_lets_go_and_start_stands_for_menu_and_continue) {
   RouteMouseMove(*s, 150, 150);
   Tap(*s, pad, SDL_CONTROLLER_BUTTON_START);
   EXPECT_TRUE(s->Controls.MenuImageVisible);
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
   EXPECT_TRUE(s->View.AreaImage == before);
 }
 
 TEST_F(Gamepad, the_d_pad_moves_the_level_select_focus) {
   auto s = MakeTable();
-  for (int z = 0; z < kZoneCount; ++z) s->ZoneAnchors[z] = kZoneAnchors[z];
-  s->MaxLevel = s->CurLevel = 10;
+  for (int z = 0; z < kZoneCount; ++z) s->LevelSelect.ZoneAnchors[z] = kZoneAnchors[z];
+  s->Settings.MaxLevel = s->Match.CurLevel = 10;
   RedrawLevelMenu(*s);
   s->Controls.MenuImageVisible = true;
   VirtualPad pad;
   Poll(*s);
   Tap(*s, pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
-  EXPECT_EQ(s->LevelFocus.Level, 1);
+  EXPECT_EQ(s->LevelSelect.LevelFocus.Level, 1);
   Tap(*s, pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  EXPECT_EQ(s->LevelFocus.Level, 2);
-  EXPECT_TRUE(s->LevelFocus.Shown);
+  EXPECT_EQ(s->LevelSelect.LevelFocus.Level, 2);
+  EXPECT_TRUE(s->LevelSelect.LevelFocus.Shown);
 }
 
 TEST_F(Gamepad, a_controller_plays_only_a_persons_turn) {
@@ -171,20 +171,20 @@ TEST_F(Gamepad, a_controller_plays_only_a_persons_turn) {
   ASSERT_EQ(pads_.Count(), 2);
   // One player: whichever controller is used plays the player's turn.
   Tap(*s, second, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-  EXPECT_EQ(s->SelectedBall, 0);
+  EXPECT_EQ(s->Aim.SelectedBall, 0);
   Tap(*s, first, SDL_CONTROLLER_BUTTON_B);
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
   // The computer's turn belongs to no controller.
-  s->TeamToShoot = 1;
+  s->Match.TeamToShoot = 1;
   Tap(*s, first, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
   EXPECT_FALSE(PadPlaysTurn(*s, 0, 2));
   // The first controller out, the second keeps its slot and plays alone.
   first.Unplug();
   Poll(*s);
   EXPECT_FALSE(pads_.Connected(0));
   EXPECT_TRUE(pads_.Connected(1));
-  s->TeamToShoot = 0;
+  s->Match.TeamToShoot = 0;
   EXPECT_TRUE(PadPlaysTurn(*s, 1, 1));
 }
 

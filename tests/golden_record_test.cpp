@@ -73,7 +73,7 @@ class GameDriver {
     TSettings stored;
     {
       GameState earlier_run;
-      earlier_run.Difficulty = 1;  // Normal, a new player's difficulty
+      earlier_run.Settings.Difficulty = 1;  // Normal, a new player's difficulty
       earlier_run.Random.Seed(seed);
       for (int i = 0; i < unlocked; ++i) ASSERT_TRUE(UnlockNextLevel(earlier_run));
       stored = SettingsOf(earlier_run);
@@ -153,19 +153,19 @@ class GameDriver {
   }
 
   // The computer's shot as it is shown: the ball's slot and the drag.
-  int SelectedBall() const { return game_->SelectedBall; }
-  FloatPoint PressPoint() const { return game_->PressPoint; }
-  FloatPoint AimPoint() const { return game_->AimPoint; }
-  int32_t TeamToShoot() const { return game_->TeamToShoot; }
-  int32_t MaxLevel() const { return game_->MaxLevel; }
-  bool DuelNext() const { return game_->DuelNext; }
+  int SelectedBall() const { return game_->Aim.SelectedBall; }
+  FloatPoint PressPoint() const { return game_->Aim.PressPoint; }
+  FloatPoint AimPoint() const { return game_->Aim.AimPoint; }
+  int32_t TeamToShoot() const { return game_->Match.TeamToShoot; }
+  int32_t MaxLevel() const { return game_->Settings.MaxLevel; }
+  bool DuelNext() const { return game_->Match.DuelNext; }
 
   bool LevelSelectShown() const { return game_->Controls.MenuImageVisible; }
   bool ResultShown() const { return game_->Controls.StatImageVisible; }
 
   Point LevelButtonCentre(int level) const {
-    const HPos& tl = game_->LevelButtons[level];
-    const HPos& br = game_->LevelButtons[kLevelCount + level];
+    const HPos& tl = game_->LevelSelect.LevelButtons[level];
+    const HPos& br = game_->LevelSelect.LevelButtons[kLevelCount + level];
     return {(tl.x + br.x) / 2, (tl.y + br.y) / 2};
   }
   static Point ResultPictureCentre() {

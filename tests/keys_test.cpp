@@ -60,11 +60,11 @@ void ExpectSameGame(const TestGame& a, const TestGame& b, const char* what) {
         << what << ": ball " << i << " at (" << p.X << ", " << p.Y << ") by keys, (" << q.X << ", " << q.Y
         << ") by the mouse";
   }
-  EXPECT_EQ(a.HumanTeam, b.HumanTeam) << what;
-  EXPECT_EQ(a.TeamToShoot, b.TeamToShoot) << what;
-  EXPECT_EQ(a.MatchStats.Strikes[0] + a.MatchStats.Strikes[1],
-            b.MatchStats.Strikes[0] + b.MatchStats.Strikes[1]);
-  EXPECT_EQ(a.MatchStats.Goals[a.HumanTeam], b.MatchStats.Goals[b.HumanTeam]) << what;
+  EXPECT_EQ(a.Match.HumanTeam, b.Match.HumanTeam) << what;
+  EXPECT_EQ(a.Match.TeamToShoot, b.Match.TeamToShoot) << what;
+  EXPECT_EQ(a.Match.MatchStats.Strikes[0] + a.Match.MatchStats.Strikes[1],
+            b.Match.MatchStats.Strikes[0] + b.Match.MatchStats.Strikes[1]);
+  EXPECT_EQ(a.Match.MatchStats.Goals[a.Match.HumanTeam], b.Match.MatchStats.Goals[b.Match.HumanTeam]) << what;
   EXPECT_TRUE(a.View.AreaImage == b.View.AreaImage) << what << ": the tables look different";
 }
 
@@ -98,18 +98,18 @@ TEST(KeyShot, is_the_drag_to_the_same_points_and_plays_the_same_game) {
       auto keys = OpeningShot(seed);
       auto mouse = OpeningShot(seed);
       c.keys(*keys);
-      ASSERT_NE(keys->SelectedBall, -1) << c.what;
-      const FloatPoint press = keys->PressPoint, aim = keys->AimPoint;
+      ASSERT_NE(keys->Aim.SelectedBall, -1) << c.what;
+      const FloatPoint press = keys->Aim.PressPoint, aim = keys->Aim.AimPoint;
       EXPECT_EQ(aim.x, std::round(aim.x)) << "a mouse gives whole pixels";
       EXPECT_EQ(aim.y, std::round(aim.y));
-      const Ball& ball = keys->Table.Balls[keys->SelectedBall];
+      const Ball& ball = keys->Table.Balls[keys->Aim.SelectedBall];
       EXPECT_TRUE(press.x == ball.X && press.y == ball.Y) << "the press point is the ball's centre";
       Press(*keys, {c.what[0] == 'p' ? K::Space : K::Enter});
       ASSERT_TRUE(keys->Timer(GameTimer::Draw)) << c.what << ": the keys shot nothing";
 
       RouteMouseDown(*mouse, MouseButton::Left, int(press.x), int(press.y));
       RouteMouseMove(*mouse, int(aim.x), int(aim.y));
-      ASSERT_TRUE(mouse->PressPoint.x == press.x && mouse->PressPoint.y == press.y);
+      ASSERT_TRUE(mouse->Aim.PressPoint.x == press.x && mouse->Aim.PressPoint.y == press.y);
       RouteMouseUp(*mouse, MouseButton::Left);
       ASSERT_TRUE(mouse->Timer(GameTimer::Draw));
 
@@ -127,19 +127,19 @@ TEST(KeyAim, tab_steps_round_the_players_own_balls_keeping_the_aim) {
   std::vector<int> taken;
   for (int i = 0; i < 4; ++i) {
     KeyDown(*s, GameKey::Tab, false);
-    taken.push_back(s->SelectedBall);
+    taken.push_back(s->Aim.SelectedBall);
   }
   EXPECT_EQ(taken, (std::vector<int>{0, 2, 3, 0}));
   KeyDown(*s, GameKey::BackTab, false);
-  EXPECT_EQ(s->SelectedBall, 3);
+  EXPECT_EQ(s->Aim.SelectedBall, 3);
   KeyDown(*s, GameKey::Tab, true);  // Shift+Tab as some keyboards send it
-  EXPECT_EQ(s->SelectedBall, 2);
+  EXPECT_EQ(s->Aim.SelectedBall, 2);
   // The first ball of the turn aimed at the table's centre, (395, 260); the aim stays as it steps on.
-  const FloatPoint dir = s->KeyAim.Dir;
+  const FloatPoint dir = s->Aim.KeyAim.Dir;
   EXPECT_NEAR(dir.x, (395 - 200) / std::hypot(195.f, 110.f), 1e-6);
   EXPECT_NEAR(dir.y, (260 - 150) / std::hypot(195.f, 110.f), 1e-6);
-  EXPECT_EQ(s->AimPoint.x, std::round(300 - kStartPull * dir.x));
-  EXPECT_EQ(s->AimPoint.y, std::round(300 - kStartPull * dir.y));
+  EXPECT_EQ(s->Aim.AimPoint.x, std::round(300 - kStartPull * dir.x));
+  EXPECT_EQ(s->Aim.AimPoint.y, std::round(300 - kStartPull * dir.y));
   // Each step took the last ball's mark and line away: letting go leaves the table as it was.
   KeyDown(*s, GameKey::Escape, false);
   EXPECT_TRUE(s->View.AreaImage == before);
@@ -148,52 +148,52 @@ TEST(KeyAim, tab_steps_round_the_players_own_balls_keeping_the_aim) {
 TEST(KeyAim, turns_in_steps_and_pulls_within_the_mouses_range) {
   auto s = PlayerTurn();
   KeyDown(*s, GameKey::Tab, false);
-  const FloatPoint start = s->AimPoint;
+  const FloatPoint start = s->Aim.AimPoint;
   for (int i = 0; i < 72; ++i) KeyDown(*s, GameKey::Right, false);  // 72 x 5 degrees
-  EXPECT_TRUE(s->AimPoint.x == start.x && s->AimPoint.y == start.y) << "a full turn comes back";
+  EXPECT_TRUE(s->Aim.AimPoint.x == start.x && s->Aim.AimPoint.y == start.y) << "a full turn comes back";
   for (int i = 0; i < 10; ++i) KeyDown(*s, GameKey::Left, true);  // 10 x 0.5 degrees
   const float turned =
-      std::atan2(s->KeyAim.Dir.y, s->KeyAim.Dir.x) - std::atan2((260.f - 150.f), (395.f - 200.f));
+      std::atan2(s->Aim.KeyAim.Dir.y, s->Aim.KeyAim.Dir.x) - std::atan2((260.f - 150.f), (395.f - 200.f));
   EXPECT_NEAR(turned * 180 / 3.14159265f, -5.0f, 1e-3) << "Left turns anticlockwise";
 
   for (int i = 0; i < 40; ++i) KeyDown(*s, GameKey::Up, false);
-  EXPECT_EQ(s->KeyAim.Pull, kMaxKeyPull);
+  EXPECT_EQ(s->Aim.KeyAim.Pull, kMaxKeyPull);
   EXPECT_NEAR(DragLength(*s), 150.0f, 0.8f) << "full strength, as a drag of 150 pixels";
   for (int i = 0; i < 40; ++i) KeyDown(*s, GameKey::Down, false);
-  EXPECT_EQ(s->KeyAim.Pull, kMinKeyPull);
+  EXPECT_EQ(s->Aim.KeyAim.Pull, kMinKeyPull);
   EXPECT_TRUE(DragIsShot(*s)) << "the shortest pull still shoots";
   KeyDown(*s, GameKey::Up, true);
-  EXPECT_EQ(s->KeyAim.Pull, kMinKeyPull + kFinePullStep);
+  EXPECT_EQ(s->Aim.KeyAim.Pull, kMinKeyPull + kFinePullStep);
 }
 
 TEST(KeyAim, escape_lets_go_and_the_mouse_works_beside_the_keys) {
   auto s = PlayerTurn();
   const platform::Picture before = s->View.AreaImage;
   KeyDown(*s, GameKey::Tab, false);
-  const FloatPoint aim = s->AimPoint;
+  const FloatPoint aim = s->Aim.AimPoint;
   // The mouse passing over the table leaves a ball aimed by keys alone; a stray release too.
   RouteMouseMove(*s, 500, 100);
   RouteMouseUp(*s, MouseButton::Left);
-  EXPECT_EQ(s->SelectedBall, 0);
-  EXPECT_TRUE(s->AimPoint.x == aim.x && s->AimPoint.y == aim.y);
+  EXPECT_EQ(s->Aim.SelectedBall, 0);
+  EXPECT_TRUE(s->Aim.AimPoint.x == aim.x && s->Aim.AimPoint.y == aim.y);
   // The first Escape lets go of the ball only; the picture is as before the aim.
   KeyDown(*s, GameKey::Escape, false);
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
   EXPECT_FALSE(s->Controls.MenuImageVisible);
   EXPECT_TRUE(s->View.AreaImage == before);
   // A press on a ball takes over from the keys: the keys' mark and line go, the drag follows.
   KeyDown(*s, GameKey::Tab, false);
   RouteMouseDown(*s, MouseButton::Left, 300, 300);
-  EXPECT_EQ(s->SelectedBall, 2);
+  EXPECT_EQ(s->Aim.SelectedBall, 2);
   EXPECT_FALSE(KeyAiming(*s));
   RouteMouseMove(*s, 250, 300);
-  EXPECT_EQ(s->AimPoint.x, 250.0f);
+  EXPECT_EQ(s->Aim.AimPoint.x, 250.0f);
   RouteMouseDown(*s, MouseButton::Right, 250, 300);
   EXPECT_TRUE(s->View.AreaImage == before);
   // Keys do nothing while the table is shut (a shot rolls, the computer aims).
   s->Controls.AreaImageEnabled = false;
   KeyDown(*s, GameKey::Tab, false);
-  EXPECT_EQ(s->SelectedBall, -1);
+  EXPECT_EQ(s->Aim.SelectedBall, -1);
   // The second Escape of the turn chooses "Menu".
   s->Controls.AreaImageEnabled = true;
   KeyDown(*s, GameKey::Escape, false);
@@ -210,7 +210,7 @@ TEST(KeyAim, a_key_aim_left_with_a_level_given_up_leaves_the_next_levels_mouse_a
   const Ball& b = s->Table.Balls[0];
   RouteMouseDown(*s, MouseButton::Left, int(b.X), int(b.Y));
   RouteMouseMove(*s, int(b.X) - 60, int(b.Y));
-  EXPECT_EQ(s->AimPoint.x, float(int(b.X) - 60)) << "the drag aims";
+  EXPECT_EQ(s->Aim.AimPoint.x, float(int(b.X) - 60)) << "the drag aims";
   RouteMouseUp(*s, MouseButton::Left);
   EXPECT_TRUE(s->Timer(GameTimer::Draw)) << "the release shoots";
 }
@@ -219,9 +219,9 @@ TEST(KeyAim, a_key_aim_left_with_a_level_given_up_leaves_the_next_levels_mouse_a
 std::unique_ptr<TestGame> LevelSelect(int max_level) {
   auto s = MakeTable();
   for (int z = 0; z < kZoneCount; ++z) InstallTestZone(*s, z);
-  for (int z = 0; z < kZoneCount; ++z) s->ZoneAnchors[z] = kZoneAnchors[z];
-  s->Difficulty = 1;
-  s->MaxLevel = s->CurLevel = max_level;
+  for (int z = 0; z < kZoneCount; ++z) s->LevelSelect.ZoneAnchors[z] = kZoneAnchors[z];
+  s->Settings.Difficulty = 1;
+  s->Settings.MaxLevel = s->Match.CurLevel = max_level;
   RedrawLevelMenu(*s);
   s->Controls.MenuImageVisible = true;
   return s;
@@ -242,33 +242,35 @@ TEST(LevelFocus, moves_over_the_unlocked_buttons_as_they_lie) {
   };
   for (const Case& c : cases) {
     auto s = LevelSelect(c.max_level);
-    EXPECT_EQ(s->LevelFocus.Level, c.max_level) << "the focus starts on the current level";
-    s->LevelFocus.Level = c.from;
+    EXPECT_EQ(s->LevelSelect.LevelFocus.Level, c.max_level) << "the focus starts on the current level";
+    s->LevelSelect.LevelFocus.Level = c.from;
     KeyDown(*s, c.key, false);
-    EXPECT_EQ(s->LevelFocus.Level, c.to) << "from " << c.from << " with " << c.max_level << " unlocked";
-    EXPECT_TRUE(s->LevelFocus.Shown);
+    EXPECT_EQ(s->LevelSelect.LevelFocus.Level, c.to)
+        << "from " << c.from << " with " << c.max_level << " unlocked";
+    EXPECT_TRUE(s->LevelSelect.LevelFocus.Shown);
   }
 }
 
 TEST(LevelFocus, enter_plays_its_level_and_d_turns_the_dial) {
   auto s = LevelSelect(4);
   KeyDown(*s, GameKey::Enter, false);  // no focus shown yet: the current level
-  EXPECT_EQ(s->CurLevel, 4);
+  EXPECT_EQ(s->Match.CurLevel, 4);
   EXPECT_FALSE(s->Controls.MenuImageVisible);
 
   s = LevelSelect(4);
   KeyDown(*s, GameKey::Left, false);
   KeyDown(*s, GameKey::Left, false);
   KeyDown(*s, GameKey::Enter, false);
-  EXPECT_EQ(s->CurLevel, 2);
-  EXPECT_TRUE(s->SettlePhase);
+  EXPECT_EQ(s->Match.CurLevel, 2);
+  EXPECT_TRUE(s->Match.SettlePhase);
   EXPECT_EQ(s->View.Music.back(), "pause");
 
   s = LevelSelect(4);
   KeyDown(*s, GameKey::D, false);
-  EXPECT_EQ(s->Difficulty, 2);
+  EXPECT_EQ(s->Settings.Difficulty, 2);
   EXPECT_TRUE(s->Controls.MenuImageVisible);
-  EXPECT_EQ(s->LevelFocus.Level, s->CurLevel) << "the focus goes to the new difficulty's current level";
+  EXPECT_EQ(s->LevelSelect.LevelFocus.Level, s->Match.CurLevel)
+      << "the focus goes to the new difficulty's current level";
 }
 
 // Pixels of the level-select picture that differ between two pictures, outside `except`.
@@ -301,7 +303,7 @@ TEST(LevelFocus, its_ring_stands_around_the_button_and_goes_without_a_trace) {
   const platform::Picture plain = v.MenuImage;
 
   KeyDown(*s, GameKey::Left, false);  // from level 6 to level 5
-  const HPos b = s->LevelButtons[4];
+  const HPos b = s->LevelSelect.LevelButtons[4];
   const IntRect around = {b.x - kFocusMargin, b.y - kFocusMargin, b.x + kButtonSize + kFocusMargin,
                           b.y + kButtonSize + kFocusMargin};
   EXPECT_EQ(DifferOutside(plain, v.MenuImage, around), 0) << "the ring reaches no further than its margin";
@@ -312,8 +314,8 @@ TEST(LevelFocus, its_ring_stands_around_the_button_and_goes_without_a_trace) {
 
   KeyDown(*s, GameKey::Right, false);
   KeyDown(*s, GameKey::Right, false);  // level 6 is the last open one: the ring stays on it
-  const HPos c = s->LevelButtons[5];
-  EXPECT_EQ(s->LevelFocus.Level, 5);
+  const HPos c = s->LevelSelect.LevelButtons[5];
+  EXPECT_EQ(s->LevelSelect.LevelFocus.Level, 5);
   EXPECT_EQ(v.MenuImage.Pixel(around.left, around.top + 12), plain.Pixel(around.left, around.top + 12))
       << "the ring's old place shows the picture again";
   const IntRect blink_and_ring = {c.x - kFocusMargin, c.y - kFocusMargin, c.x + kButtonSize + kFocusMargin,
@@ -328,7 +330,7 @@ TEST(ResultScreen, enter_goes_on_as_a_click_does) {
   EXPECT_TRUE(s->Controls.StatImageVisible) << "only Enter goes on";
   KeyDown(*s, GameKey::Enter, false);
   EXPECT_FALSE(s->Controls.StatImageVisible);
-  EXPECT_TRUE(s->SettlePhase) << "the same level again";
+  EXPECT_TRUE(s->Match.SettlePhase) << "the same level again";
 
   // The last level won: nothing follows, and Enter does nothing.
   s = OpeningShot(5);

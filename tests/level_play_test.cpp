@@ -32,7 +32,7 @@ void UserShot(GameState& s, const std::function<void(const char*)>& snapshot = {
   const Table& t = s.Table;
   const Ball* mine = nullptr;
   for (int i = 0; i < t.BallCount && !mine; ++i) {
-    if (s.FirstShot || t.Balls[i].Team == s.HumanTeam) mine = &t.Balls[i];
+    if (s.Match.FirstShot || t.Balls[i].Team == s.Match.HumanTeam) mine = &t.Balls[i];
   }
   ASSERT_NE(mine, nullptr);
   const Ball* target = nullptr;
@@ -46,7 +46,7 @@ void UserShot(GameState& s, const std::function<void(const char*)>& snapshot = {
   const float ux = (target->X - mine->X) / best, uy = (target->Y - mine->Y) / best;
   const int cx = int(mine->X), cy = int(mine->Y);
   RouteMouseDown(s, MouseButton::Left, cx, cy);
-  ASSERT_NE(s.SelectedBall, -1);
+  ASSERT_NE(s.Aim.SelectedBall, -1);
   for (float k : {0.3f, 0.7f, 1.0f}) {
     RouteMouseMove(s, int(mine->X - k * kPull * ux), int(mine->Y - k * kPull * uy));
   }
@@ -85,23 +85,24 @@ PlayResult PlayLevel(GameState& s, int level, const std::function<void(const cha
   play.UserShot = [&](int) {
     shot = ShotRecord{};
     UserShot(s, r.shots.empty() ? snapshot : std::function<void(const char*)>());
-    shot.shooter = s.TeamToShoot;
+    shot.shooter = s.Match.TeamToShoot;
     return !::testing::Test::HasFatalFailure();
   };
   play.ComputerShot = [&](int) {
     shot = ShotRecord{};
-    shot.shooter = s.Table.Balls[s.SelectedBall].Team;
+    shot.shooter = s.Table.Balls[s.Aim.SelectedBall].Team;
   };
   play.AfterTick = [&](int, int, int fell) {
     r.table_per_tick.push_back(Fingerprint(s));
-    for (int t = 0; t < 2; ++t) shot.fell[t] += left[t] - s.BallsLeft[t], left[t] = s.BallsLeft[t];
+    for (int t = 0; t < 2; ++t)
+      shot.fell[t] += left[t] - s.Match.BallsLeft[t], left[t] = s.Match.BallsLeft[t];
     if (snapshot && fell > 0) snapshot("capture");
   };
   play.AtRest = [&](int n) {
     if (n > 0) r.shots.push_back(shot);
     if (n == 0 && snapshot) snapshot("settled");
   };
-  left[0] = s.BallsLeft[0], left[1] = s.BallsLeft[1];
+  left[0] = s.Match.BallsLeft[0], left[1] = s.Match.BallsLeft[1];
   const testing_support::PlayEnd end = testing_support::PlayToResult(s, play);
   EXPECT_EQ(end, testing_support::PlayEnd::Result) << testing_support::Describe(end);
   r.captured = start_balls - s.Table.BallCount;
@@ -130,7 +131,7 @@ TEST(LevelPlay, a_whole_level_ends_with_statistics_that_match_what_fell) {
     if (shot.fell[o] == 2) want.Doubles[t] += 1;
     if (shot.fell[o] >= 3) want.Triples[t] += 1;
   }
-  const TMatchStats& m = s->MatchStats;
+  const TMatchStats& m = s->Match.MatchStats;
   for (int t = 0; t < 2; ++t) {
     EXPECT_EQ(m.Strikes[t], want.Strikes[t]) << t;
     EXPECT_EQ(m.Goals[t], want.Goals[t]) << t;
@@ -140,7 +141,7 @@ TEST(LevelPlay, a_whole_level_ends_with_statistics_that_match_what_fell) {
     EXPECT_EQ(m.Triples[t], want.Triples[t]) << t;
   }
   EXPECT_EQ(m.Goals[0] + m.Goals[1] + m.OwnGoals[0] + m.OwnGoals[1], r.captured);
-  EXPECT_TRUE(s->BallsLeft[s->HumanTeam] == 0 || s->BallsLeft[s->ComputerTeam] == 0);
+  EXPECT_TRUE(s->Match.BallsLeft[s->Match.HumanTeam] == 0 || s->Match.BallsLeft[s->Match.ComputerTeam] == 0);
   SavePicture(s->View.StatImage, "level_play_result");
 }
 
@@ -176,7 +177,7 @@ TEST(LevelPlay, a_whole_level_plays_headless_with_no_pictures) {
   StartHeadless(s, window, 4242);
   const PlayResult r = PlayLevel(s, 0);
   EXPECT_TRUE(s.Controls.StatImageVisible) << "the level reached its result";
-  EXPECT_TRUE(s.BallsLeft[s.HumanTeam] == 0 || s.BallsLeft[s.ComputerTeam] == 0);
+  EXPECT_TRUE(s.Match.BallsLeft[s.Match.HumanTeam] == 0 || s.Match.BallsLeft[s.Match.ComputerTeam] == 0);
   EXPECT_GT(r.captured, 0);
   ASSERT_FALSE(window.Played.empty());
   EXPECT_EQ(window.Played.front(), "SND_STRIKE");
@@ -191,12 +192,13 @@ TEST(LevelPlay, the_computer_plays_whole_levels_to_their_result_on_every_difficu
       testing_support::HeadlessWindow window;
       auto s = std::make_unique<GameState>();
       StartHeadless(*s, window, 77u + uint32_t(3 * difficulty + level));
-      s->Difficulty = difficulty;
+      s->Settings.Difficulty = difficulty;
       const PlayResult r = PlayLevel(*s, level);
       EXPECT_TRUE(s->Controls.StatImageVisible) << "the level reached its result";
-      EXPECT_TRUE(s->BallsLeft[s->HumanTeam] == 0 || s->BallsLeft[s->ComputerTeam] == 0);
+      EXPECT_TRUE(s->Match.BallsLeft[s->Match.HumanTeam] == 0 ||
+                  s->Match.BallsLeft[s->Match.ComputerTeam] == 0);
       int computer_shots = 0;
-      for (const ShotRecord& shot : r.shots) computer_shots += shot.shooter == s->ComputerTeam;
+      for (const ShotRecord& shot : r.shots) computer_shots += shot.shooter == s->Match.ComputerTeam;
       EXPECT_GT(computer_shots, 0);
     }
   }

@@ -72,7 +72,7 @@ class ZoneZero : public ::testing::Test {
     z.HoleRadius[0] = z.HoleRadius[1] = 38;
     z.ZoneHoleCount = 2;
     z.ZoneBumperCount = 0;
-    s_->CurLevel = 2;
+    s_->Match.CurLevel = 2;
     s_->Table.Bumpers[0] = testing_support::TestRoundObject(144, 129, 38);
     s_->Table.Bumpers[1] = testing_support::TestRoundObject(641, 388, 38);
     s_->Table.BumperCount = 2;
@@ -192,8 +192,8 @@ TEST_F(ZoneZero, each_team_gets_n_balls_on_distinct_free_cells_and_the_holes_sta
     SCOPED_TRACE(testing::Message() << n << " per team");
     ScatterBalls(*s_, n);
     ASSERT_EQ(s_->Table.BallCount, 2 * n);
-    EXPECT_EQ(s_->BallsLeft[0], n);
-    EXPECT_EQ(s_->BallsLeft[1], n);
+    EXPECT_EQ(s_->Match.BallsLeft[0], n);
+    EXPECT_EQ(s_->Match.BallsLeft[1], n);
     std::vector<HPos> taken;
     for (int k = 0; k < 2 * n; ++k) {
       const Ball& b = s_->Table.Balls[k];
@@ -232,7 +232,7 @@ TEST_F(ZoneZero, more_balls_per_team_than_balls_holds_is_refused_before_anything
     EXPECT_STREQ(e.what(), "Too many balls per team!");
   }
   EXPECT_EQ(s_->Table.BallCount, 0);
-  EXPECT_EQ(s_->BallsLeft[0], 0);
+  EXPECT_EQ(s_->Match.BallsLeft[0], 0);
   EXPECT_EQ(s_->Random.Scripted(), 1u) << "nothing was drawn";
 }
 
@@ -267,8 +267,8 @@ TEST_F(FourFreeCells, running_out_of_cells_raises_error_position_keeps_the_place
   EXPECT_TRUE(raised);
   EXPECT_EQ(live_after, live_before) << "the free-cell list was not freed";
   ASSERT_EQ(s_->Table.BallCount, 4);
-  EXPECT_EQ(s_->BallsLeft[0], 3);
-  EXPECT_EQ(s_->BallsLeft[1], 3);
+  EXPECT_EQ(s_->Match.BallsLeft[0], 3);
+  EXPECT_EQ(s_->Match.BallsLeft[1], 3);
   const int32_t teams[] = {0, 0, 0, 1};
   for (int k = 0; k < 4; ++k) {
     const Ball& b = s_->Table.Balls[k];
@@ -356,7 +356,7 @@ TEST(LiveHoles, rebuilds_holes_and_bumpers_of_the_current_zone_in_zone_order) {
   for (int k = 0; k < 5; ++k)
     s->Table.Bumpers[k] = testing_support::TestRoundObject(600, 100 + 50 * float(k), 10);
   s->Table.BumperCount = 5;
-  s->CurLevel = 14;  // the third level of zone 4
+  s->Match.CurLevel = 14;  // the third level of zone 4
 
   MakeHolesLive(*s);
 

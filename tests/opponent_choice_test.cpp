@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <ostream>
+#include <string>
 
 #include "opponent/geometry.h"
 #include "opponent/shot_choice.h"
@@ -49,9 +52,15 @@ TEST(Shuffle, exchanges_records_by_r_mod_n_and_draws_nothing_without_records) {
   std::deque<int32_t> script{5, 7};  // 5 mod 3 = 2 and 7 mod 3 = 1: slots 2 and 1 exchange
   script.insert(script.end(), 198, 4);
   s->Random.Script(script);
-  ShuffleHoles(*s);
+  {
+    TPlan plan = PlanOf(*s);
+    ShuffleHoles(plan);
+  }
   EXPECT_EQ(s->Random.Scripted(), 200u);
-  ShuffleBalls(*s);
+  {
+    TPlan plan = PlanOf(*s);
+    ShuffleBalls(plan);
+  }
   EXPECT_EQ(s->Random.Scripted(), 0u);
   EXPECT_EQ(s->Table.Balls[0].X, 100);
   EXPECT_EQ(s->Table.Balls[1].X, 300);
@@ -63,13 +72,17 @@ TEST(PotList, the_shortest_straight_pot_comes_first_and_of_equal_ones_the_earlie
   AddHole(*s, 200, 260, 30);
   AddHole(*s, 600, 260, 30);
   const int ball = AddBall(*s, 400, 260, 1);
-  BuildPotList(*s);
-  ASSERT_GT(s->PotCount, 2);
+  {
+    TPlan plan = PlanOf(*s);
+    BuildPotList(plan);
+  }
+  ASSERT_GT(s->Planner.PotCount, 2);
   // Rim point 1 of the first hole and rim point 3 of the second both lie 179 away.
-  EXPECT_EQ(s->PotList[0].Mover, ball);
-  EXPECT_FLOAT_EQ(s->PotList[0].Length, 179);
-  EXPECT_EQ(s->PotList[0].HeadX, 221);
-  for (int k = 1; k < s->PotCount && !s->PotList[k].Bank; ++k) EXPECT_GE(s->PotList[k].Length, 179);
+  EXPECT_EQ(s->Planner.PotList[0].Mover, ball);
+  EXPECT_FLOAT_EQ(s->Planner.PotList[0].Length, 179);
+  EXPECT_EQ(s->Planner.PotList[0].HeadX, 221);
+  for (int k = 1; k < s->Planner.PotCount && !s->Planner.PotList[k].Bank; ++k)
+    EXPECT_GE(s->Planner.PotList[k].Length, 179);
 }
 
 TEST(PotList, one_wall_pots_follow_every_straight_pot) {
@@ -77,13 +90,16 @@ TEST(PotList, one_wall_pots_follow_every_straight_pot) {
   for (int n = 0; n < 10; ++n) {
     auto s = EmptyTable();
     RandomTable(*s, rng, {12, 12, 4, 2});
-    BuildPotList(*s);
+    {
+      TPlan plan = PlanOf(*s);
+      BuildPotList(plan);
+    }
     int k = 0;
-    while (k < s->PotCount && !s->PotList[k].Bank) ++k;
+    while (k < s->Planner.PotCount && !s->Planner.PotList[k].Bank) ++k;
     const int straight = k;
-    while (k < s->PotCount && s->PotList[k].Bank) ++k;
-    EXPECT_EQ(k, s->PotCount) << "a straight pot after a one-wall pot, table " << n;
-    for (int j = 1; j < straight; ++j) EXPECT_LE(s->PotList[0].Length, s->PotList[j].Length);
+    while (k < s->Planner.PotCount && s->Planner.PotList[k].Bank) ++k;
+    EXPECT_EQ(k, s->Planner.PotCount) << "a straight pot after a one-wall pot, table " << n;
+    for (int j = 1; j < straight; ++j) EXPECT_LE(s->Planner.PotList[0].Length, s->Planner.PotList[j].Length);
   }
 }
 
@@ -92,24 +108,27 @@ TEST(PotList, a_full_list_keeps_the_first_7200_pots_in_order) {
   std::mt19937 rng(9);
   auto s = EmptyTable();
   RandomTable(*s, rng, {50, 0, 8, 0});
-  s->BallClearance2 = 1;
+  s->PlannerSettings.BallClearance2 = 1;
   auto expected = std::make_unique<GameState>(*s);
-  BuildPotList(*s);
+  {
+    TPlan plan = PlanOf(*s);
+    BuildPotList(plan);
+  }
   reference::BuildPotList(*expected);
-  ASSERT_EQ(s->PotCount, kPotListCapacity);
-  ASSERT_EQ(expected->PotCount, kPotListCapacity);
+  ASSERT_EQ(s->Planner.PotCount, kPotListCapacity);
+  ASSERT_EQ(expected->Planner.PotCount, kPotListCapacity);
   for (int k = 0; k < kPotListCapacity; ++k)
-    ASSERT_EQ(StepDifference(s->PotList[k], expected->PotList[k]), "") << k;
+    ASSERT_EQ(StepDifference(s->Planner.PotList[k], expected->Planner.PotList[k]), "") << k;
 }
 
 TEST(ChooseShot, a_pass_0_straight_strike_drives_the_pot_ball_directly) {
   TStraightStrike t;
   Script(*t.s, {0});
-  const TPlannedShot shot = PlanComputerShot(*t.s);
+  const TPlannedShot shot = PlanOnState(*t.s);
   EXPECT_EQ(shot.Ball, t.striker);
-  EXPECT_EQ(t.s->ChainDepth, 1);
-  EXPECT_EQ(t.s->StepChain[0].Mover, t.pot);
-  EXPECT_EQ(t.s->StepChain[1].Mover, t.striker);
+  EXPECT_EQ(t.s->Planner.ChainDepth, 1);
+  EXPECT_EQ(t.s->Planner.StepChain[0].Mover, t.pot);
+  EXPECT_EQ(t.s->Planner.StepChain[1].Mover, t.striker);
   EXPECT_EQ(shot.PressPoint.x, 300);
   EXPECT_EQ(shot.PressPoint.y, 260);
   EXPECT_EQ(t.s->Random.Next(), kSentinel);
@@ -131,17 +150,19 @@ std::unique_ptr<GameState> PassOrderTable(bool withDirectStriker) {
 
 TEST(ChooseShot, every_pot_is_tried_at_pass_0_before_any_at_pass_1) {
   auto s = PassOrderTable(true);
-  const TPlannedShot shot = ChooseShot(*s);
-  ASSERT_EQ(s->PotList[0].Mover, 1);
-  EXPECT_EQ(s->ChainDepth, 1);
-  EXPECT_EQ(s->StepChain[0].Mover, 0);
+  TPlan plan = PlanOf(*s);
+  const TPlannedShot shot = ChooseShot(plan);
+  ASSERT_EQ(s->Planner.PotList[0].Mover, 1);
+  EXPECT_EQ(s->Planner.ChainDepth, 1);
+  EXPECT_EQ(s->Planner.StepChain[0].Mover, 0);
   EXPECT_EQ(shot.Ball, 3);
   // Without that striker the first pot goes, through the other user ball, at pass 1.
   auto t = PassOrderTable(false);
-  const TPlannedShot chain = ChooseShot(*t);
-  EXPECT_EQ(t->ChainDepth, 2);
-  EXPECT_EQ(StepDifference(t->StepChain[0], t->PotList[0]), "");
-  EXPECT_EQ(t->StepChain[1].Mover, 0);
+  TPlan other = PlanOf(*t);
+  const TPlannedShot chain = ChooseShot(other);
+  EXPECT_EQ(t->Planner.ChainDepth, 2);
+  EXPECT_EQ(StepDifference(t->Planner.StepChain[0], t->Planner.PotList[0]), "");
+  EXPECT_EQ(t->Planner.StepChain[1].Mover, 0);
   EXPECT_EQ(chain.Ball, 2);
 }
 
@@ -157,7 +178,7 @@ class PassZeroDrag : public testing::TestWithParam<TDragCase> {};
 TEST_P(PassZeroDrag, lies_between_85_and_134_pulled_straight_back_from_the_target) {
   TStraightStrike t;
   Script(*t.s, {GetParam().r});
-  const TPlannedShot shot = PlanComputerShot(*t.s);
+  const TPlannedShot shot = PlanOnState(*t.s);
   ASSERT_EQ(shot.Ball, t.striker);
   // The target is the pot ball's strike point, straight to the right: the drag points left.
   EXPECT_FLOAT_EQ(shot.AimPoint.x, 300 - GetParam().drag);
@@ -185,14 +206,14 @@ TEST_P(AimJitter, offsets_each_axis_by_a_whole_number_leaning_half_a_pixel_negat
   const TJitterCase& c = GetParam();
   TStraightStrike hard, jittered;
   Script(*hard.s, {17});
-  const TPlannedShot exact = PlanComputerShot(*hard.s);
-  jittered.s->AimError = c.aimError;
+  const TPlannedShot exact = PlanOnState(*hard.s);
+  jittered.s->PlannerSettings.AimError = c.aimError;
   if (c.aimError == 0) {
     Script(*jittered.s, {17});
   } else {
     Script(*jittered.s, {17, c.rx, c.ry});
   }
-  const TPlannedShot shot = PlanComputerShot(*jittered.s);
+  const TPlannedShot shot = PlanOnState(*jittered.s);
   EXPECT_EQ(shot.AimPoint.x, exact.AimPoint.x + c.dx);
   EXPECT_EQ(shot.AimPoint.y, exact.AimPoint.y + c.dy);
   EXPECT_EQ(jittered.s->Random.Next(), kSentinel);
@@ -209,11 +230,11 @@ TEST(ChooseShot, an_empty_pot_list_goes_to_the_attack_with_chain_depth_0) {
   auto s = EmptyTable();  // no holes: no pots
   const int attacker = AddBall(*s, 100, 100, 0);
   const int target = AddBall(*s, 400, 300, 1);
-  s->ChainDepth = 3;
+  s->Planner.ChainDepth = 3;
   Script(*s, {4, 17, 30});
-  const TPlannedShot shot = PlanComputerShot(*s);
-  EXPECT_EQ(s->PotCount, 0);
-  EXPECT_EQ(s->ChainDepth, 0);
+  const TPlannedShot shot = PlanOnState(*s);
+  EXPECT_EQ(s->Planner.PotCount, 0);
+  EXPECT_EQ(s->Planner.ChainDepth, 0);
   EXPECT_EQ(shot.Ball, attacker);
   // Target (400 + 10 - 4, 300 + 10 - 17), drag 30 + 75 straight back from it.
   const FloatPoint aim{406, 293};
@@ -230,7 +251,7 @@ TEST(ChooseShot, the_attack_takes_the_first_clear_pair_in_balls_order_not_the_ne
   AddBall(*s, 700, 450, 1);  // far, but first in Balls order
   AddBall(*s, 100, 180, 1);  // right beside the attacker
   Script(*s, {10, 10, 0});
-  const TPlannedShot shot = PlanComputerShot(*s);
+  const TPlannedShot shot = PlanOnState(*s);
   EXPECT_EQ(shot.Ball, first);
   // Aimed at (700, 450) exactly: the drag points away from it.
   EXPECT_LT(shot.AimPoint.x, 100);
@@ -243,7 +264,7 @@ TEST(ChooseShot, the_ball_under_attack_does_not_block_its_own_corridor) {
   const int attacker = AddBall(*s, 100, 260, 0);
   AddBall(*s, 200, 260, 1);  // touching the target point of the attack, and in front of it
   Script(*s, {10, 10, 0});
-  const TPlannedShot shot = PlanComputerShot(*s);
+  const TPlannedShot shot = PlanOnState(*s);
   EXPECT_EQ(shot.Ball, attacker);
   EXPECT_FLOAT_EQ(shot.AimPoint.x, 100 - 75);
   EXPECT_EQ(s->Random.Next(), kSentinel);
@@ -269,10 +290,10 @@ TEST(ChooseShot, the_fallback_takes_the_first_computer_ball_of_the_shuffled_orde
   script.insert(script.end(), {30, 70, 45});      // target (20, -20), drag 45 + 75 - 120 = 0
   script.push_back(kSentinel);
   t.s->Random.Script(script);
-  const TPlannedShot shot = PlanComputerShot(*t.s);
+  const TPlannedShot shot = PlanOnState(*t.s);
   ASSERT_EQ(t.s->Table.Balls[0].Y, 290);
   EXPECT_EQ(shot.Ball, 0);
-  EXPECT_EQ(t.s->ChainDepth, 0);
+  EXPECT_EQ(t.s->Planner.ChainDepth, 0);
   // A drag of exactly 0 on Hard: the aim stays on the ball, and Shoot releases it without motion.
   EXPECT_EQ(shot.AimPoint.x, shot.PressPoint.x);
   EXPECT_EQ(shot.AimPoint.y, shot.PressPoint.y);
@@ -282,7 +303,7 @@ TEST(ChooseShot, the_fallback_takes_the_first_computer_ball_of_the_shuffled_orde
 TEST(ChooseShot, a_negative_fallback_drag_sends_the_ball_away_from_the_target_point) {
   TWalledOff t;
   Script(*t.s, {10, 10, 10, 10, 30, 70, 0});  // target (20, -20), drag 0 + 75 - 120 = -45
-  const TPlannedShot shot = PlanComputerShot(*t.s);
+  const TPlannedShot shot = PlanOnState(*t.s);
   ASSERT_EQ(shot.Ball, 1);  // the ball at (300, 240), first of the two
   const FloatPoint target{20, -20};
   EXPECT_NEAR(Distance(shot.AimPoint, shot.PressPoint), 45, 1e-3);
@@ -294,11 +315,49 @@ TEST(ChooseShot, a_failed_search_leaves_the_last_pot_in_the_chain_with_depth_1) 
   std::mt19937 rng(3);
   auto s = EmptyTable(11);
   FencedTable(*s, rng, 12);
-  const TPlannedShot shot = PlanComputerShot(*s);
-  ASSERT_GT(s->PotCount, 0);
-  EXPECT_EQ(s->ChainDepth, 1);
-  EXPECT_EQ(StepDifference(s->StepChain[0], s->PotList[s->PotCount - 1]), "");
-  EXPECT_EQ(s->Table.Balls[shot.Ball].Team, s->ComputerTeam);
+  const TPlannedShot shot = PlanOnState(*s);
+  ASSERT_GT(s->Planner.PotCount, 0);
+  EXPECT_EQ(s->Planner.ChainDepth, 1);
+  EXPECT_EQ(StepDifference(s->Planner.StepChain[0], s->Planner.PotList[s->Planner.PotCount - 1]), "");
+  EXPECT_EQ(s->Table.Balls[shot.Ball].Team, s->Match.ComputerTeam);
+}
+
+// Everything a plan reads and changes, and nothing else of the game.
+struct TPlannerOnly {
+  ::Table Table;
+  TPlannerMemory Memory;
+  TPlannerSettings Settings;
+  platform::Random Random;
+};
+
+TEST(PlanComputerShot, plans_on_its_own_parts_alone_exactly_as_inside_the_game_state) {
+  for (const Team computer : {0, 1}) {
+    for (const float aimError : {0.0f, 15.0f}) {
+      std::mt19937 rng(uint32_t(11 + computer));
+      auto s = EmptyTable(uint32_t(5 + computer), computer);
+      RandomTable(*s, rng, {10, 10, 4, 2});
+      s->PlannerSettings.AimError = aimError;
+      auto parts = std::make_unique<TPlannerOnly>();
+      parts->Table = s->Table;
+      parts->Settings = s->PlannerSettings;
+      parts->Random = s->Random;
+      const TPlannedShot alone = PlanComputerShot(parts->Table, 1 - computer, computer, parts->Memory,
+                                                  parts->Settings, parts->Random);
+      const TPlannedShot inGame = PlanOnState(*s);
+      const std::string what =
+          "computer " + std::to_string(computer) + ", aim error " + std::to_string(aimError);
+      EXPECT_EQ(alone.Ball, inGame.Ball) << what;
+      EXPECT_EQ(std::memcmp(&alone.PressPoint, &inGame.PressPoint, sizeof(FloatPoint)), 0) << what;
+      EXPECT_EQ(std::memcmp(&alone.AimPoint, &inGame.AimPoint, sizeof(FloatPoint)), 0) << what;
+      EXPECT_EQ(std::memcmp(&parts->Table, &s->Table, sizeof(Table)), 0) << what << ": the shuffles differ";
+      ASSERT_EQ(parts->Memory.ChainDepth, s->Planner.ChainDepth) << what;
+      for (int k = 0; k <= parts->Memory.ChainDepth; ++k)
+        EXPECT_EQ(StepDifference(parts->Memory.StepChain[k], s->Planner.StepChain[k]), "")
+            << what << ", step " << k;
+      EXPECT_EQ(parts->Memory.PotCount, s->Planner.PotCount) << what;
+      EXPECT_EQ(parts->Random.Next(), s->Random.Next()) << what << ": the plans drew differently";
+    }
+  }
 }
 
 }  // namespace

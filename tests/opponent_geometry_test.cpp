@@ -30,7 +30,9 @@ TEST_P(BallClearance, another_ball_blocks_only_closer_than_the_ball_clearance) {
   auto s = EmptyTable();
   const int mover = AddBall(*s, 100, 260, 1);
   AddBall(*s, 300, 260 + GetParam().offset, 1);
-  EXPECT_EQ(PathClear(*s, {100, 260}, {500, 260}, mover, kNone, kNone), GetParam().clear) << GetParam().what;
+  EXPECT_EQ(PathClear(s->Table, s->PlannerSettings, {100, 260}, {500, 260}, mover, kNone, kNone),
+            GetParam().clear)
+      << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, BallClearance,
@@ -56,32 +58,34 @@ TEST(PathClear, the_target_hole_does_not_block_a_path_into_it) {
   auto s = EmptyTable();
   AddHole(*s, 400, 260, 30);
   const int mover = AddBall(*s, 200, 260, 1);
-  EXPECT_TRUE(PathClear(*s, {200, 260}, {400, 260}, mover, kNone, 0));
-  EXPECT_FALSE(PathClear(*s, {200, 260}, {400, 260}, mover, kNone, kNone));
+  EXPECT_TRUE(PathClear(s->Table, s->PlannerSettings, {200, 260}, {400, 260}, mover, kNone, 0));
+  EXPECT_FALSE(PathClear(s->Table, s->PlannerSettings, {200, 260}, {400, 260}, mover, kNone, kNone));
 }
 
 TEST(PathClear, another_hole_blocks_closer_than_the_root_of_radius2_plus_6) {
   auto s = EmptyTable();
   AddHole(*s, 300, 300, 30);  // 906: blocks closer than 30.0998
   const int mover = AddBall(*s, 100, 260, 1);
-  EXPECT_FALSE(PathClear(*s, {100, 270}, {500, 270}, mover, kNone, kNone));       // 30 from the centre
-  EXPECT_TRUE(PathClear(*s, {100, 269.8f}, {500, 269.8f}, mover, kNone, kNone));  // 30.2
+  EXPECT_FALSE(PathClear(s->Table, s->PlannerSettings, {100, 270}, {500, 270}, mover, kNone,
+                         kNone));  // 30 from the centre
+  EXPECT_TRUE(
+      PathClear(s->Table, s->PlannerSettings, {100, 269.8f}, {500, 269.8f}, mover, kNone, kNone));  // 30.2
 }
 
 TEST(PathClear, a_bumper_blocks_closer_than_its_reach) {
   auto s = EmptyTable();
   AddBumper(*s, 300, 300, 25);  // reach 45
   const int mover = AddBall(*s, 100, 260, 1);
-  EXPECT_FALSE(PathClear(*s, {100, 255.01f}, {500, 255.01f}, mover, kNone, kNone));
-  EXPECT_TRUE(PathClear(*s, {100, 255}, {500, 255}, mover, kNone, kNone));
+  EXPECT_FALSE(PathClear(s->Table, s->PlannerSettings, {100, 255.01f}, {500, 255.01f}, mover, kNone, kNone));
+  EXPECT_TRUE(PathClear(s->Table, s->PlannerSettings, {100, 255}, {500, 255}, mover, kNone, kNone));
 }
 
 TEST(PathClear, the_moving_ball_and_the_other_ball_never_block) {
   auto s = EmptyTable();
   const int mover = AddBall(*s, 100, 260, 0);
   const int other = AddBall(*s, 400, 260, 1);
-  EXPECT_FALSE(PathClear(*s, {100, 260}, {400, 260}, mover, kNone, kNone));
-  EXPECT_TRUE(PathClear(*s, {100, 260}, {400, 260}, mover, other, kNone));
+  EXPECT_FALSE(PathClear(s->Table, s->PlannerSettings, {100, 260}, {400, 260}, mover, kNone, kNone));
+  EXPECT_TRUE(PathClear(s->Table, s->PlannerSettings, {100, 260}, {400, 260}, mover, other, kNone));
 }
 
 TEST(PathClear, a_point_beyond_a_wall_is_judged_only_by_the_objects_near_the_path) {
@@ -91,9 +95,9 @@ TEST(PathClear, a_point_beyond_a_wall_is_judged_only_by_the_objects_near_the_pat
   EXPECT_FLOAT_EQ(step.StrikeX, -10);
   const int striker = AddBall(*s, 30, 450, 0);
   const FloatPoint strike{step.StrikeX, step.StrikeY};
-  EXPECT_TRUE(PathClear(*s, {30, 450}, strike, striker, ball, kNone));
+  EXPECT_TRUE(PathClear(s->Table, s->PlannerSettings, {30, 450}, strike, striker, ball, kNone));
   AddBumper(*s, 0, 330, 20);
-  EXPECT_FALSE(PathClear(*s, {30, 450}, strike, striker, ball, kNone));
+  EXPECT_FALSE(PathClear(s->Table, s->PlannerSettings, {30, 450}, strike, striker, ball, kNone));
 }
 
 TEST(StraightStep, fills_direction_strike_point_length_and_need) {
@@ -126,7 +130,7 @@ TEST(TryBankStep, a_one_wall_step_follows_its_first_leg_and_counts_both) {
   auto s = EmptyTable();
   const int ball = AddBall(*s, 100, 100, 1);
   ShotStep step;
-  ASSERT_TRUE(TryBankStep(*s, kWallTop, ball, {300, 100}, nullptr, kNone, step));
+  ASSERT_TRUE(TryBankStep(s->Table, s->PlannerSettings, kWallTop, ball, {300, 100}, nullptr, kNone, step));
   EXPECT_TRUE(step.Bank);
   EXPECT_EQ(step.Mover, ball);
   EXPECT_FLOAT_EQ(step.HeadX, 200);  // the mirror point on the top wall line
@@ -154,7 +158,7 @@ class BankPoints : public testing::TestWithParam<TBankCase> {};
 
 TEST_P(BankPoints, mirror_point_or_refusal) {
   const TBankCase& c = GetParam();
-  const TWalls walls{20, 20, 770, 500};
+  const FloatRect walls{20, 20, 770, 500};
   const Ball ball = MakeBall(c.ball.x, c.ball.y, 0, 0, 1, 20, 0);
   FloatPoint bank{-1, -1};
   ASSERT_EQ(BankPoint(walls, c.wall, ball, c.target, bank), c.found) << c.what;
@@ -179,10 +183,10 @@ TEST(TryBankStep, refusals_leave_the_step_unchanged) {
   const int ball = AddBall(*s, 20, 200, 1);  // on the left wall line
   ShotStep step;
   step.Length = 123;
-  EXPECT_FALSE(TryBankStep(*s, kWallLeft, ball, {300, 300}, nullptr, kNone, step));
+  EXPECT_FALSE(TryBankStep(s->Table, s->PlannerSettings, kWallLeft, ball, {300, 300}, nullptr, kNone, step));
   AddBumper(*s, 400, 20, 30);  // on the bank point of the top wall
   const int other = AddBall(*s, 300, 100, 1);
-  EXPECT_FALSE(TryBankStep(*s, kWallTop, other, {500, 100}, nullptr, kNone, step));
+  EXPECT_FALSE(TryBankStep(s->Table, s->PlannerSettings, kWallTop, other, {500, 100}, nullptr, kNone, step));
   EXPECT_EQ(step.Length, 123);
 }
 
@@ -191,12 +195,12 @@ TEST(TryBankStep, tests_the_first_leg_against_the_target_hole_and_the_second_not
   AddHole(*s, 200, 50, 30);  // on the way to the top wall
   const int ball = AddBall(*s, 100, 100, 1);
   ShotStep step;
-  EXPECT_FALSE(TryBankStep(*s, kWallTop, ball, {300, 100}, nullptr, 0, step));
+  EXPECT_FALSE(TryBankStep(s->Table, s->PlannerSettings, kWallTop, ball, {300, 100}, nullptr, 0, step));
   auto t = EmptyTable();
   AddHole(*t, 300, 100, 30);  // the target hole itself, at the end of the second leg
   const int b = AddBall(*t, 100, 100, 1);
-  EXPECT_TRUE(TryBankStep(*t, kWallTop, b, {300, 100}, nullptr, 0, step));
-  EXPECT_FALSE(TryBankStep(*t, kWallTop, b, {300, 100}, nullptr, kNone, step));
+  EXPECT_TRUE(TryBankStep(t->Table, t->PlannerSettings, kWallTop, b, {300, 100}, nullptr, 0, step));
+  EXPECT_FALSE(TryBankStep(t->Table, t->PlannerSettings, kWallTop, b, {300, 100}, nullptr, kNone, step));
 }
 
 TEST(CanDrive, needs_the_striker_to_arrive_along_the_struck_balls_direction) {
@@ -228,10 +232,12 @@ TEST(TryBankStep, with_a_previous_step_drives_it_from_the_bank_point_not_the_cen
   // strike point from (350, 20).
   EXPECT_FALSE(CanDrive(s->Table, prev, striker, {300, 260}));
   ShotStep step;
-  ASSERT_TRUE(TryBankStep(*s, kWallTop, striker, {prev.StrikeX, prev.StrikeY}, &prev, kNone, step));
+  ASSERT_TRUE(TryBankStep(s->Table, s->PlannerSettings, kWallTop, striker, {prev.StrikeX, prev.StrikeY},
+                          &prev, kNone, step));
   EXPECT_FLOAT_EQ(step.HeadX, 350);
   EXPECT_FLOAT_EQ(step.HeadY, 20);
-  EXPECT_FALSE(TryBankStep(*s, kWallBottom, striker, {prev.StrikeX, prev.StrikeY}, &prev, kNone, step));
+  EXPECT_FALSE(TryBankStep(s->Table, s->PlannerSettings, kWallBottom, striker, {prev.StrikeX, prev.StrikeY},
+                           &prev, kNone, step));
 }
 
 TEST(DriveBound, answers_exactly_as_CanDrive_even_at_the_edges) {
@@ -273,7 +279,7 @@ TEST(DriveBound, answers_exactly_as_CanDrive_even_at_the_edges) {
 // has no clear path, and the corridor's near set decides the rest.
 void ExpectCorridorAgrees(const GameState& s, const TObstacles& o, const TCorridor& c, FloatPoint a,
                           FloatPoint b, int moving, const std::string& what) {
-  const bool clear = PathClear(s, a, b, moving, kNone, kNone);
+  const bool clear = PathClear(s.Table, s.PlannerSettings, a, b, moving, kNone, kNone);
   if (c.Blocked) {
     ASSERT_FALSE(clear) << what;
   } else {
@@ -288,7 +294,7 @@ TEST(Corridors, judge_every_strike_path_as_the_plain_path_test_does) {
     auto s = EmptyTable();
     RandomTable(*s, rng, {20 + n, 20 + n, 6, 6});
     const Table& t = s->Table;
-    const TObstacles o = GatherObstacles(*s);
+    const TObstacles o = GatherObstacles(s->Table, s->PlannerSettings);
     ASSERT_TRUE(o.Indexed);
     std::uniform_int_distribution<int> ball(0, t.BallCount - 1);
     std::uniform_real_distribution<float> angle(0, 6.2831853f);
@@ -347,7 +353,7 @@ TEST(Corridors, keep_every_object_that_grazes_a_path_at_the_limit) {
   const FloatPoint strike{step.StrikeX, step.StrikeY};
   for (float y = 200; y < 320; y += 0.0625f) {
     s->Table.Balls[grazer].Y = y;
-    const TObstacles o = GatherObstacles(*s);
+    const TObstacles o = GatherObstacles(s->Table, s->PlannerSettings);
     TObstacleSet exempt;
     exempt.Add(o.Ball(striker));
     const TCorridor c =

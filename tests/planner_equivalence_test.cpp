@@ -42,9 +42,9 @@ void ExpectIdentical(const std::vector<PlanTable>& tables) {
 std::unique_ptr<GameState> OpenTable() {
   auto s = planner_tables::NewGame(TARNWICK_RUN_DIR);
   s->Table.BallCount = s->Table.HoleCount = s->Table.BumperCount = 0;
-  s->HumanTeam = 1;
-  s->ComputerTeam = 0;
-  s->BallClearance2 = kBallClearance2;  // as StartLevel leaves it
+  s->Match.HumanTeam = 1;
+  s->Match.ComputerTeam = 0;
+  s->PlannerSettings.BallClearance2 = kBallClearance2;  // as StartLevel leaves it
   return s;
 }
 
@@ -119,13 +119,13 @@ TEST(ReferenceChoice, a_straight_strike_on_hard_drags_85_to_134_along_the_aim) {
     s->Table.Holes[s->Table.HoleCount++] = MakeRoundObject(600, 300, 30, s->Table.Walls);
     Put(*s, 400, 300, 1);
     Put(*s, 200, 300, 0);
-    s->AimError = 0;
+    s->PlannerSettings.AimError = 0;
     s->Random.Seed(seed);
     const reference::Shot shot = reference::PlanComputerShot(*s);
     ASSERT_NE(shot.Ball, -1);
     EXPECT_EQ(s->Table.Balls[shot.Ball].Team, 0);
-    EXPECT_EQ(s->ChainDepth, 1);
-    EXPECT_FALSE(s->StepChain[0].Bank || s->StepChain[1].Bank);
+    EXPECT_EQ(s->Planner.ChainDepth, 1);
+    EXPECT_FALSE(s->Planner.StepChain[0].Bank || s->Planner.StepChain[1].Bank);
     const float dx = shot.PressPoint.x - shot.AimPoint.x, dy = shot.PressPoint.y - shot.AimPoint.y;
     const float d = std::sqrt(dx * dx + dy * dy);
     EXPECT_GE(d, 85 - 0.01f);
@@ -209,11 +209,11 @@ void ExpectSamePlans(const TKind& kind) {
   for (int n = 0; n < kind.tables; ++n) {
     std::mt19937 rng(100 + n);
     auto s = EmptyTable(500 + n);
-    s->AimError = float(n % 3 == 0 ? 15 : n % 3 == 1 ? 7 : 0);
+    s->PlannerSettings.AimError = float(n % 3 == 0 ? 15 : n % 3 == 1 ? 7 : 0);
     kind.make(*s, rng);
     for (int plan = 0; plan < 3; ++plan) {
       ASSERT_EQ(PlanDifference(*s), "") << kind.name << ", table " << n << ", plan " << plan;
-      PlanComputerShot(*s);
+      PlanOnState(*s);
     }
   }
 }
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         TKind{"balls that block nothing: a full pot list", 2,
               [](GameState& s, std::mt19937& r) {
                 RandomTable(s, r, {50, 10, 8, 0});
-                s.BallClearance2 = 1;
+                s.PlannerSettings.BallClearance2 = 1;
               }},
         TKind{"mixed masses", 12,
               [](GameState& s, std::mt19937& r) {

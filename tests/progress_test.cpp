@@ -12,7 +12,7 @@ namespace {
 
 // Progress of a fresh game, then `wins` unlocks on difficulty d.
 void Unlock(GameState& s, int d, int wins) {
-  s.Difficulty = d;
+  s.Settings.Difficulty = d;
   for (int i = 0; i < wins; ++i) UnlockNextLevel(s);
 }
 
@@ -52,13 +52,13 @@ TEST(StoredTexts, what_the_game_writes_reads_back_the_same) {
   s.Random.Seed(5);
   Unlock(s, 0, 4);
   Unlock(s, 2, 17);
-  s.Difficulty = 2;
+  s.Settings.Difficulty = 2;
   s.Controls.MSoundChecked = false;
   const TStoredTexts texts = StoredTextsOf(SettingsOf(s));
   EXPECT_EQ(texts[kSoundValue], "0");
   EXPECT_EQ(texts[kDifficultyValue], "2");
   const TSettings back = ReadStoredTexts(texts);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(back.Progress[i], s.Progress[i]) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(back.Progress[i], s.Settings.Progress[i]) << i;
   EXPECT_EQ(HighestUnlockedLevel(back.Progress, 0), 4);
   EXPECT_EQ(HighestUnlockedLevel(back.Progress, 1), 0);
   EXPECT_EQ(HighestUnlockedLevel(back.Progress, 2), 17);
@@ -75,10 +75,10 @@ TEST(Progress, each_difficulty_keeps_its_own_pair) {
     s.Random.Seed(uint32_t(d + 1));
     Unlock(s, d, 5);
     for (int other = 0; other < 3; ++other) {
-      EXPECT_EQ(HighestUnlockedLevel(s.Progress, other), other == d ? 5 : 0) << d << " " << other;
+      EXPECT_EQ(HighestUnlockedLevel(s.Settings.Progress, other), other == d ? 5 : 0) << d << " " << other;
       if (other != d) {
-        EXPECT_EQ(s.Progress[other], 0);
-        EXPECT_EQ(s.Progress[other + 3], 0);
+        EXPECT_EQ(s.Settings.Progress[other], 0);
+        EXPECT_EQ(s.Settings.Progress[other + 3], 0);
       }
     }
   }
@@ -105,10 +105,10 @@ TEST(Progress, a_win_moves_on_and_unlocks_only_at_the_highest_unlocked_level) {
     s.Window = &window;
     s.Random.Seed(11);
     Unlock(s, 1, c.unlocked);
-    s.CurLevel = c.cur_level;
+    s.Match.CurLevel = c.cur_level;
     ShowResult(s, kWon);
-    EXPECT_EQ(s.CurLevel, c.want_cur_level) << c.name;
-    EXPECT_EQ(HighestUnlockedLevel(s.Progress, 1), c.want_unlocked) << c.name;
+    EXPECT_EQ(s.Match.CurLevel, c.want_cur_level) << c.name;
+    EXPECT_EQ(HighestUnlockedLevel(s.Settings.Progress, 1), c.want_unlocked) << c.name;
     EXPECT_EQ(s.Controls.StatImageEnabled, c.want_click) << c.name;
     EXPECT_EQ(window.Outcome, c.want_outcome) << c.name;
   }
@@ -120,12 +120,12 @@ TEST(Progress, changing_one_integer_of_a_pair_by_hand_falls_back_to_level_0) {
     s.Random.Seed(uint32_t(30 + d));
     Unlock(s, d, 9);
     Unlock(s, (d + 1) % 3, 4);
-    ASSERT_EQ(HighestUnlockedLevel(s.Progress, d), 9);
+    ASSERT_EQ(HighestUnlockedLevel(s.Settings.Progress, d), 9);
     for (int which : {d, d + 3}) {
       for (int32_t delta = -60; delta <= 60; ++delta) {
         if (delta == 0) continue;
         int32_t edited[6];
-        std::copy(std::begin(s.Progress), std::end(s.Progress), edited);
+        std::copy(std::begin(s.Settings.Progress), std::end(s.Settings.Progress), edited);
         edited[which] += delta;
         EXPECT_EQ(HighestUnlockedLevel(edited, d), 0)
             << "difficulty " << d << ", value " << which << " + " << delta;
@@ -147,12 +147,12 @@ TEST(Progress, a_pair_that_agrees_but_lies_outside_the_codes_the_game_draws_read
 TEST(Progress, the_last_level_cannot_be_unlocked_further) {
   GameState s;
   Unlock(s, 0, 17);
-  const int32_t before[6] = {s.Progress[0], s.Progress[1], s.Progress[2],
-                             s.Progress[3], s.Progress[4], s.Progress[5]};
-  s.MaxLevel = 3;
+  const int32_t before[6] = {s.Settings.Progress[0], s.Settings.Progress[1], s.Settings.Progress[2],
+                             s.Settings.Progress[3], s.Settings.Progress[4], s.Settings.Progress[5]};
+  s.Settings.MaxLevel = 3;
   EXPECT_FALSE(UnlockNextLevel(s));
-  EXPECT_EQ(s.MaxLevel, 17);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Progress[i], before[i]);
+  EXPECT_EQ(s.Settings.MaxLevel, 17);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Settings.Progress[i], before[i]);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void Aim(TestGame& s, Team team) {
     const int x = int(b.X), y = int(b.Y);
     RouteMouseDown(s, MouseButton::Left, x, y);
     RouteMouseMove(s, x < 400 ? x + 100 : x - 100, y);
-    ASSERT_EQ(s.SelectedBall, i);
+    ASSERT_EQ(s.Aim.SelectedBall, i);
     return;
   }
   FAIL() << "no ball of team " << team;
@@ -74,13 +74,13 @@ std::unique_ptr<TestGame> OpeningShotRolling(Team team) {
 // other side; the referee judges it.
 std::unique_ptr<TestGame> AfterShot(Team shooter, int sunk) {
   auto s = OpeningShot();
-  s->FirstShot = false;
-  s->HumanTeam = 0;
-  s->ComputerTeam = 1;
-  s->TeamToShoot = shooter;
-  s->ShotCaptures[shooter] = 0;
-  s->ShotCaptures[1 - shooter] = sunk;
-  s->BallsLeft[1 - shooter] -= sunk;
+  s->Match.FirstShot = false;
+  s->Match.HumanTeam = 0;
+  s->Match.ComputerTeam = 1;
+  s->Match.TeamToShoot = shooter;
+  s->Match.ShotCaptures[shooter] = 0;
+  s->Match.ShotCaptures[1 - shooter] = sunk;
+  s->Match.BallsLeft[1 - shooter] -= sunk;
   // As the shot's release left it: the table shut to the mouse, the balls rolling.
   s->Controls.AreaImageEnabled = false;
   s->View.StartTimer(GameTimer::Draw);
@@ -219,7 +219,7 @@ Seen SeenIn(const TestGame& s) {
   const TControls& c = s.Controls;
   Seen seen{c.MenuImageVisible, c.StatImageVisible,       c.AreaImageEnabled,
             c.MMenuEnabled,     c.MContinueEnabled,       {},
-            s.SelectedBall,     s.View.AimLineSave.Count, s.View.Music};
+            s.Aim.SelectedBall, s.View.AimLineSave.Count, s.View.Music};
   for (int t = 0; t < kGameTimerCount; ++t) seen.timers[t] = s.Timer(GameTimer(t));
   return seen;
 }
@@ -269,7 +269,7 @@ TEST(EscapeKey, while_aiming_the_first_press_lets_go_of_the_ball_as_a_right_pres
   EscapeKeyDown(*pressed);
   RouteMouseDown(*clicked, MouseButton::Right, 0, 0);
   EXPECT_TRUE(SeenIn(*pressed) == SeenIn(*clicked)) << "the first Escape is a right press, nothing more";
-  EXPECT_EQ(pressed->SelectedBall, -1);
+  EXPECT_EQ(pressed->Aim.SelectedBall, -1);
   EXPECT_EQ(pressed->View.AimLineSave.Count, 0) << "the aim line is taken off the table";
   EXPECT_TRUE(pressed->View.AreaImage == clicked->View.AreaImage);
   EXPECT_FALSE(pressed->Controls.MenuImageVisible) << "the table stays for a new aim";
@@ -277,7 +277,7 @@ TEST(EscapeKey, while_aiming_the_first_press_lets_go_of_the_ball_as_a_right_pres
 
   // The button still held is let go: it shoots nothing, and the opening shot waits for a new aim.
   RouteMouseUp(*pressed, MouseButton::Left);
-  EXPECT_TRUE(pressed->FirstShot);
+  EXPECT_TRUE(pressed->Match.FirstShot);
   EXPECT_TRUE(pressed->Controls.AreaImageEnabled);
   EXPECT_FALSE(pressed->Timer(GameTimer::Draw));
 
@@ -294,10 +294,10 @@ TEST(EscapeKey, while_aiming_the_first_press_lets_go_of_the_ball_as_a_right_pres
 
 TEST(EscapeKey, the_computers_shown_aim_is_kept_and_fires_after_continue) {
   auto s = ComputerAiming();
-  const int32_t ball = s->SelectedBall;
+  const int32_t ball = s->Aim.SelectedBall;
   EscapeKeyDown(*s);
   EXPECT_FALSE(s->Timer(GameTimer::Analyz));
-  EXPECT_EQ(s->SelectedBall, ball) << "the computer's aim is not the user's to cancel";
+  EXPECT_EQ(s->Aim.SelectedBall, ball) << "the computer's aim is not the user's to cancel";
   EscapeKeyDown(*s);
   ASSERT_TRUE(s->Timer(GameTimer::Analyz));
   FireTimer(*s, GameTimer::Analyz);
@@ -383,8 +383,8 @@ TEST(QueuedInput, a_change_that_lets_the_window_handle_events_ends_as_without_th
     EXPECT_EQ(queued->View.Played, quiet->View.Played) << c.name;
     EXPECT_EQ(queued->View.TimerStarts[int(GameTimer::Draw)], quiet->View.TimerStarts[int(GameTimer::Draw)])
         << c.name;
-    EXPECT_EQ(queued->CurLevel, quiet->CurLevel) << c.name;
-    EXPECT_EQ(queued->Difficulty, quiet->Difficulty) << c.name;
+    EXPECT_EQ(queued->Match.CurLevel, quiet->Match.CurLevel) << c.name;
+    EXPECT_EQ(queued->Settings.Difficulty, quiet->Settings.Difficulty) << c.name;
     EXPECT_TRUE(SameBalls(*queued, *quiet)) << c.name << ": the level is laid out once";
   }
 }
@@ -395,13 +395,13 @@ TEST(QueuedInput, escape_queued_while_a_won_level_redraws_leaves_the_result_show
   auto quiet = OpeningShot();
   auto queued = OpeningShot();
   for (TestGame* s : {quiet.get(), queued.get()}) {
-    s->FirstShot = false;
-    s->HumanTeam = 0;
-    s->ComputerTeam = 1;
-    s->TeamToShoot = 0;
-    s->ShotCaptures[0] = 0;
-    s->ShotCaptures[1] = s->BallsLeft[1];
-    s->BallsLeft[1] = 0;
+    s->Match.FirstShot = false;
+    s->Match.HumanTeam = 0;
+    s->Match.ComputerTeam = 1;
+    s->Match.TeamToShoot = 0;
+    s->Match.ShotCaptures[0] = 0;
+    s->Match.ShotCaptures[1] = s->Match.BallsLeft[1];
+    s->Match.BallsLeft[1] = 0;
     s->Controls.AreaImageEnabled = false;
     s->View.StartTimer(GameTimer::Draw);
   }

@@ -29,14 +29,14 @@ std::unique_ptr<GameState> Read() {
   return s;
 }
 
-int Unlocked(const GameState& s) { return HighestUnlockedLevel(s.Progress, s.Difficulty); }
+int Unlocked(const GameState& s) { return HighestUnlockedLevel(s.Settings.Progress, s.Settings.Difficulty); }
 
 TEST_F(Settings, first_run_plays_normal_with_sounds_on_and_level_0_unlocked) {
   auto s = Read();
-  EXPECT_EQ(s->Difficulty, 1);
+  EXPECT_EQ(s->Settings.Difficulty, 1);
   EXPECT_TRUE(s->Controls.MSoundChecked);
   EXPECT_TRUE(s->Controls.MenuImageVisible);
-  for (int d = 0; d < 3; ++d) EXPECT_EQ(HighestUnlockedLevel(s->Progress, d), 0) << d;
+  for (int d = 0; d < 3; ++d) EXPECT_EQ(HighestUnlockedLevel(s->Settings.Progress, d), 0) << d;
 }
 
 TEST_F(Settings, odd_stored_values_fall_back_to_their_defaults) {
@@ -53,32 +53,32 @@ TEST_F(Settings, odd_stored_values_fall_back_to_their_defaults) {
     store.setValue("5314", c.sound);
     store.sync();
     auto s = Read();
-    EXPECT_EQ(s->Difficulty, c.want_difficulty) << c.difficulty;
+    EXPECT_EQ(s->Settings.Difficulty, c.want_difficulty) << c.difficulty;
     EXPECT_EQ(s->Controls.MSoundChecked, c.want_sound) << c.sound;
   }
 }
 
 TEST_F(Settings, unlocked_levels_survive_a_restart_per_difficulty) {
   auto s = Read();
-  s->Difficulty = 2;
+  s->Settings.Difficulty = 2;
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(UnlockNextLevel(*s));
-  EXPECT_EQ(s->MaxLevel, 3);
-  EXPECT_EQ(s->CurLevel, 3);
+  EXPECT_EQ(s->Settings.MaxLevel, 3);
+  EXPECT_EQ(s->Match.CurLevel, 3);
   WriteSettings(*s);
 
   auto again = Read();
-  EXPECT_EQ(again->Difficulty, 2);
-  EXPECT_EQ(again->MaxLevel, 3);
+  EXPECT_EQ(again->Settings.Difficulty, 2);
+  EXPECT_EQ(again->Settings.MaxLevel, 3);
   EXPECT_EQ(Unlocked(*again), 3);
   for (int d : {0, 1}) {
-    EXPECT_EQ(HighestUnlockedLevel(again->Progress, d), 0)
+    EXPECT_EQ(HighestUnlockedLevel(again->Settings.Progress, d), 0)
         << "unlocking on Hard leaves difficulty " << d << " alone";
   }
 }
 
 TEST_F(Settings, a_pair_that_does_not_agree_reads_as_level_0) {
   auto s = Read();
-  s->Difficulty = 0;
+  s->Settings.Difficulty = 0;
   for (int i = 0; i < 5; ++i) UnlockNextLevel(*s);
   ASSERT_EQ(Unlocked(*s), 5);
   WriteSettings(*s);
@@ -88,9 +88,9 @@ TEST_F(Settings, a_pair_that_does_not_agree_reads_as_level_0) {
   store.setValue("4092", "123456");  // a hand-edited second integer of Easy
   store.sync();
   auto edited = Read();
-  ASSERT_EQ(edited->Difficulty, 0);
+  ASSERT_EQ(edited->Settings.Difficulty, 0);
   EXPECT_EQ(Unlocked(*edited), 0);
-  EXPECT_EQ(edited->MaxLevel, 0);
+  EXPECT_EQ(edited->Settings.MaxLevel, 0);
 }
 
 TEST_F(Settings, the_last_level_cannot_be_unlocked_further) {
@@ -103,13 +103,13 @@ TEST_F(Settings, the_last_level_cannot_be_unlocked_further) {
   // After a restart the level-select screen stands on the last level.
   auto s = Read();
   EXPECT_EQ(Unlocked(*s), 17);
-  const int32_t before[6] = {s->Progress[0], s->Progress[1], s->Progress[2],
-                             s->Progress[3], s->Progress[4], s->Progress[5]};
-  ASSERT_EQ(s->CurLevel, 17);
+  const int32_t before[6] = {s->Settings.Progress[0], s->Settings.Progress[1], s->Settings.Progress[2],
+                             s->Settings.Progress[3], s->Settings.Progress[4], s->Settings.Progress[5]};
+  ASSERT_EQ(s->Match.CurLevel, 17);
   EXPECT_FALSE(UnlockNextLevel(*s));
-  EXPECT_EQ(s->MaxLevel, 17);
-  EXPECT_EQ(s->CurLevel, 17);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(s->Progress[i], before[i]);
+  EXPECT_EQ(s->Settings.MaxLevel, 17);
+  EXPECT_EQ(s->Match.CurLevel, 17);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(s->Settings.Progress[i], before[i]);
 }
 
 TEST_F(Settings, the_same_level_is_stored_as_different_integers_in_different_runs) {

@@ -29,7 +29,7 @@ std::unique_ptr<TestGame> Started(bool sounds) {
 }
 
 void ClickLevel0(TestGame& s) {
-  s.HoverLevel = 0;
+  s.LevelSelect.HoverLevel = 0;
   MenuImageMouseDown(s, 0, 0);
 }
 
@@ -105,8 +105,8 @@ TEST(Waves, a_level_start_a_shot_and_two_quick_captures_ask_in_order) {
   // player cuts off (one wave at a time).
   s->Table.Holes[0] = testing_support::TestRoundObject(400, 300, 30);
   s->Table.HoleCount = 1;
-  s->TeamToShoot = 0;
-  s->BallsLeft[0] = s->BallsLeft[1] = 5;
+  s->Match.TeamToShoot = 0;
+  s->Match.BallsLeft[0] = s->Match.BallsLeft[1] = 5;
   TTickReport report;
   testing_support::AddBall(*s, testing_support::TestBall(400, 300, 0, 0, 1));
   testing_support::AddBall(*s, testing_support::TestBall(402, 300, 0, 0, 0));

@@ -6,7 +6,7 @@
 namespace {
 
 // The 790 x 520 table's limits of ball centres.
-constexpr TWalls kWalls = {20.0f, 20.0f, 770.0f, 500.0f};
+constexpr FloatRect kWalls = {20.0f, 20.0f, 770.0f, 500.0f};
 
 class TableObjects : public ::testing::Test {};
 

@@ -31,13 +31,13 @@ TEST(TickAllocation, a_tick_of_moving_balls_allocates_nothing) {
 
 TEST(AimAllocation, moving_the_mouse_while_aiming_allocates_nothing) {
   auto s = testing_support::MakeTable();
-  s->LineColor = platform::kWhite;
+  s->Colors.LineColor = platform::kWhite;
   testing_support::AddBall(*s, testing_support::TestBall(400, 260));
-  s->HumanTeam = 0;
+  s->Match.HumanTeam = 0;
   ListSelectableBalls(*s);
   s->Controls.AreaImageEnabled = true;
   AreaImageMouseDown(*s, MouseButton::Left, 400, 260);
-  ASSERT_NE(s->SelectedBall, -1);
+  ASSERT_NE(s->Aim.SelectedBall, -1);
   AreaImageMouseMove(*s, 300, 250);  // warm-up
   const long before = testing_support::Allocations();
   for (int i = 0; i < 200; ++i) AreaImageMouseMove(*s, 400 - 3 * i, 260 + (i % 40) * 5 - 100);
@@ -49,15 +49,15 @@ TEST(PlanAllocation, a_plan_that_searches_every_pass_allocates_nothing) {
   std::mt19937 rng(4);
   auto s = EmptyTable(8);
   FencedTable(*s, rng, 24);
-  s->AimError = 15;
-  PlanComputerShot(*s);  // warm-up
+  s->PlannerSettings.AimError = 15;
+  PlanOnState(*s);  // warm-up
   const long before = testing_support::Allocations();
   for (int plan = 0; plan < 3; ++plan) {
-    const TPlannedShot shot = PlanComputerShot(*s);
+    const TPlannedShot shot = PlanOnState(*s);
     ASSERT_NE(shot.Ball, -1);
   }
   EXPECT_EQ(testing_support::Allocations() - before, 0);
-  ASSERT_EQ(s->ChainDepth, 1) << "the search must have failed on every pass for this check";
+  ASSERT_EQ(s->Planner.ChainDepth, 1) << "the search must have failed on every pass for this check";
 }
 
 TEST(PlanAllocation, a_plan_on_an_open_table_allocates_nothing) {
@@ -65,9 +65,9 @@ TEST(PlanAllocation, a_plan_on_an_open_table_allocates_nothing) {
   std::mt19937 rng(5);
   auto s = EmptyTable(9);
   RandomTable(*s, rng, {50, 50, 8, 8});
-  PlanComputerShot(*s);
+  PlanOnState(*s);
   const long before = testing_support::Allocations();
-  for (int plan = 0; plan < 3; ++plan) PlanComputerShot(*s);
+  for (int plan = 0; plan < 3; ++plan) PlanOnState(*s);
   EXPECT_EQ(testing_support::Allocations() - before, 0);
 }
 

@@ -45,24 +45,24 @@ TEST(StartLevel, lays_out_the_level_and_starts_its_settle_phase) {
   };
   for (const Case& c : {Case{0, false, 12}, Case{2, false, 48}, Case{1, true, 4}}) {
     auto s = LevelTable();
-    s->DuelNext = c.duel;
+    s->Match.DuelNext = c.duel;
     s->Controls.MenuImageVisible = true;
     s->Controls.StatImageVisible = true;
-    s->MatchStats.Goals[1] = 5;
+    s->Match.MatchStats.Goals[1] = 5;
     StartLevel(*s, c.level);
     EXPECT_EQ(s->Table.BallCount, c.balls) << c.level;
-    EXPECT_EQ(s->BallsLeft[0], c.balls / 2);
-    EXPECT_FALSE(s->DuelNext);
-    EXPECT_TRUE(s->SettlePhase);
-    EXPECT_EQ(s->CurLevel, c.level);
+    EXPECT_EQ(s->Match.BallsLeft[0], c.balls / 2);
+    EXPECT_FALSE(s->Match.DuelNext);
+    EXPECT_TRUE(s->Match.SettlePhase);
+    EXPECT_EQ(s->Match.CurLevel, c.level);
     EXPECT_EQ(s->Table.HoleCount, 0) << "holes stand in Bumpers while the level settles";
     EXPECT_EQ(s->Table.BumperCount, 2);
-    EXPECT_EQ(s->BallClearance2, 1594);
-    EXPECT_EQ(s->HumanTeam, 1);
-    EXPECT_EQ(s->ComputerTeam, 0);
-    EXPECT_EQ(s->TeamToShoot, 1);
-    EXPECT_TRUE(s->FirstShot);
-    EXPECT_EQ(s->MatchStats.Goals[1], 0);
+    EXPECT_EQ(s->PlannerSettings.BallClearance2, 1594);
+    EXPECT_EQ(s->Match.HumanTeam, 1);
+    EXPECT_EQ(s->Match.ComputerTeam, 0);
+    EXPECT_EQ(s->Match.TeamToShoot, 1);
+    EXPECT_TRUE(s->Match.FirstShot);
+    EXPECT_EQ(s->Match.MatchStats.Goals[1], 0);
     EXPECT_TRUE(s->Timer(GameTimer::Draw));
     EXPECT_FALSE(s->Controls.AreaImageEnabled);
     EXPECT_FALSE(s->Controls.MenuImageVisible);
@@ -89,30 +89,30 @@ TEST(SettlePhase, first_rest_makes_the_holes_live_and_gives_the_user_the_first_s
   int ticks = 0;
   while (s->Timer(GameTimer::Draw) && ticks++ < 5000) FireTimer(*s, GameTimer::Draw);
   ASSERT_FALSE(s->Timer(GameTimer::Draw));
-  EXPECT_FALSE(s->SettlePhase);
+  EXPECT_FALSE(s->Match.SettlePhase);
   EXPECT_EQ(s->Table.HoleCount, 2);
   EXPECT_EQ(s->Table.BumperCount, 0);
   EXPECT_EQ(s->Table.BallCount, 12) << "nothing falls while the holes act as bumpers";
-  EXPECT_EQ(s->TeamToShoot, s->HumanTeam);
-  EXPECT_TRUE(s->FirstShot);
+  EXPECT_EQ(s->Match.TeamToShoot, s->Match.HumanTeam);
+  EXPECT_TRUE(s->Match.FirstShot);
   EXPECT_TRUE(s->Controls.AreaImageEnabled);
-  EXPECT_EQ(s->SelectableBalls.Count, 12) << "the first shot may take a ball of either side";
+  EXPECT_EQ(s->Aim.SelectableBalls.Count, 12) << "the first shot may take a ball of either side";
   const TMatchStats zero{};
-  EXPECT_EQ(0, std::memcmp(&s->MatchStats, &zero, sizeof zero)) << "the settle phase counts nothing";
+  EXPECT_EQ(0, std::memcmp(&s->Match.MatchStats, &zero, sizeof zero)) << "the settle phase counts nothing";
 }
 
 // A table whose shot has just rolled out: the user plays team 0, two balls of each side rest.
 std::unique_ptr<TestGame> AfterShot(int32_t shooter, int32_t own_captured, int32_t other_captured,
                                     int32_t human_left, int32_t computer_left) {
   auto s = LevelTable();
-  s->HumanTeam = 0;
-  s->ComputerTeam = 1;
-  s->FirstShot = false;
-  s->TeamToShoot = shooter;
-  s->ShotCaptures[shooter] = own_captured;
-  s->ShotCaptures[1 - shooter] = other_captured;
-  s->BallsLeft[0] = human_left;
-  s->BallsLeft[1] = computer_left;
+  s->Match.HumanTeam = 0;
+  s->Match.ComputerTeam = 1;
+  s->Match.FirstShot = false;
+  s->Match.TeamToShoot = shooter;
+  s->Match.ShotCaptures[shooter] = own_captured;
+  s->Match.ShotCaptures[1 - shooter] = other_captured;
+  s->Match.BallsLeft[0] = human_left;
+  s->Match.BallsLeft[1] = computer_left;
   if (human_left) AddBall(*s, TestBall(300, 200, 0, 0, 0)), AddBall(*s, TestBall(500, 300, 0, 0, 0));
   if (computer_left) AddBall(*s, TestBall(200, 400, 0, 0, 1)), AddBall(*s, TestBall(600, 100, 0, 0, 1));
   s->View.StartTimer(GameTimer::Draw);
@@ -139,19 +139,19 @@ TEST(ShotFinished, judges_the_shot_and_applies_the_turn_rule) {
   for (const Case& c : cases) {
     auto s = AfterShot(c.shooter, c.own, c.other, 5, 5);
     ShotFinished(*s);
-    const TMatchStats& m = s->MatchStats;
+    const TMatchStats& m = s->Match.MatchStats;
     EXPECT_FALSE(s->Timer(GameTimer::Draw)) << c.name;
     EXPECT_EQ(m.Misses[c.shooter], c.misses) << c.name;
     EXPECT_EQ(m.Doubles[c.shooter], c.doubles) << c.name;
     EXPECT_EQ(m.Triples[c.shooter], c.triples) << c.name;
     EXPECT_EQ(m.Misses[1 - c.shooter] + m.Doubles[1 - c.shooter] + m.Triples[1 - c.shooter], 0) << c.name;
-    EXPECT_EQ(s->TeamToShoot, c.next) << c.name;
+    EXPECT_EQ(s->Match.TeamToShoot, c.next) << c.name;
     // The user's turn opens the table to the mouse; the computer's shows its aim and waits.
     EXPECT_EQ(s->Controls.AreaImageEnabled, c.next == 0) << c.name;
     EXPECT_EQ(s->Timer(GameTimer::Analyz), c.next == 1) << c.name;
     if (c.next == 1) {
-      ASSERT_NE(s->SelectedBall, -1) << c.name;
-      EXPECT_EQ(s->Table.Balls[s->SelectedBall].Team, 1) << c.name;
+      ASSERT_NE(s->Aim.SelectedBall, -1) << c.name;
+      EXPECT_EQ(s->Table.Balls[s->Aim.SelectedBall].Team, 1) << c.name;
       EXPECT_GT(s->View.AimLineSave.Count, 0) << c.name;
     }
   }
@@ -175,7 +175,7 @@ TEST(ShotFinished, ends_the_level_looking_at_the_user_side_first) {
     ShotFinished(*s);
     EXPECT_TRUE(s->Controls.StatImageVisible) << c.name;
     EXPECT_EQ(s->View.StatImage.Pixel(340, 5), c.picture) << c.name;
-    EXPECT_EQ(s->DuelNext, c.duel_next) << c.name;
+    EXPECT_EQ(s->Match.DuelNext, c.duel_next) << c.name;
     EXPECT_FALSE(s->Controls.AreaImageEnabled) << c.name;
     EXPECT_FALSE(s->Timer(GameTimer::Analyz)) << c.name;
   }
@@ -184,10 +184,10 @@ TEST(ShotFinished, ends_the_level_looking_at_the_user_side_first) {
 TEST(ShotFinished, a_draw_is_replayed_as_a_duel_from_the_result_picture) {
   auto s = AfterShot(0, 1, 1, 0, 0);
   ShotFinished(*s);
-  ASSERT_TRUE(s->DuelNext);
+  ASSERT_TRUE(s->Match.DuelNext);
   RouteMouseDown(*s, MouseButton::Left, 300, 200);  // on the result picture
   EXPECT_EQ(s->Table.BallCount, 4);
-  EXPECT_FALSE(s->DuelNext);
+  EXPECT_FALSE(s->Match.DuelNext);
   EXPECT_FALSE(s->Controls.StatImageVisible);
 }
 
@@ -196,7 +196,7 @@ TEST(ShotFinished, keeps_the_tick_going_while_any_ball_moves) {
   s->Table.Balls[3].VY = 0.5f;
   ShotFinished(*s);
   EXPECT_TRUE(s->Timer(GameTimer::Draw));
-  EXPECT_EQ(s->MatchStats.Misses[0], 0);
+  EXPECT_EQ(s->Match.MatchStats.Misses[0], 0);
 }
 
 struct CaptureCase {
@@ -217,19 +217,19 @@ TEST_P(CaptureEffects, counts_plays_and_shows_the_ball_in_the_hole) {
   const RoundObject hole = TestRoundObject(400.6f, 300.2f, 30);
   s->Table.Holes[0] = hole;
   s->Table.HoleCount = 1;
-  s->TeamToShoot = c.shooter;
-  s->BallsLeft[0] = s->BallsLeft[1] = 3;
+  s->Match.TeamToShoot = c.shooter;
+  s->Match.BallsLeft[0] = s->Match.BallsLeft[1] = 3;
   AddBall(*s, TestBall(100, 100, 0, 0, c.fallen_team));
   AddBall(*s, TestBall(405, 303, 1, 1, c.fallen_team));
   s->View.DrawBall(s->Table.Balls[1]);
   Capture(*s, 1);
 
   EXPECT_EQ(s->Table.BallCount, 1);
-  EXPECT_EQ(s->ShotCaptures[c.fallen_team], 1);
-  EXPECT_EQ(s->ShotCaptures[1 - c.fallen_team], 0);
-  EXPECT_EQ(s->BallsLeft[c.fallen_team], 2);
-  EXPECT_EQ(s->MatchStats.OwnGoals[c.shooter], c.own_goal ? 1 : 0);
-  EXPECT_EQ(s->MatchStats.Goals[c.shooter], c.own_goal ? 0 : 1);
+  EXPECT_EQ(s->Match.ShotCaptures[c.fallen_team], 1);
+  EXPECT_EQ(s->Match.ShotCaptures[1 - c.fallen_team], 0);
+  EXPECT_EQ(s->Match.BallsLeft[c.fallen_team], 2);
+  EXPECT_EQ(s->Match.MatchStats.OwnGoals[c.shooter], c.own_goal ? 1 : 0);
+  EXPECT_EQ(s->Match.MatchStats.Goals[c.shooter], c.own_goal ? 0 : 1);
   ASSERT_EQ(s->View.Played.size(), 1u);
   EXPECT_EQ(s->View.Played[0], c.sound);
   EXPECT_TRUE(s->Timer(GameTimer::InHole));

@@ -57,7 +57,7 @@ TEST(UnsavedSettings, closing_says_once_that_the_progress_was_not_saved_and_wher
     {
       TMainForm form;
       form.show();
-      form.State().Difficulty = 2;
+      form.State().Settings.Difficulty = 2;
       EXPECT_TRUE(form.close());
       EXPECT_FALSE(form.isVisible()) << "the window closes after the message";
     }

@@ -102,12 +102,12 @@ TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_790_by_520_table_tha
     EXPECT_EQ(w.TimerOf(t.timer).Enabled(), t.enabled) << t.interval;
     EXPECT_EQ(w.TimerEnabled(t.timer), t.enabled) << t.interval;
   }
-  const TWalls& walls = s.Table.Walls;
+  const FloatRect& walls = s.Table.Walls;
   EXPECT_EQ(walls.left, 20.0f);
   EXPECT_EQ(walls.top, 20.0f);
   EXPECT_EQ(walls.right, 770.0f);
   EXPECT_EQ(walls.bottom, 500.0f);
-  EXPECT_EQ(s.WallPointCount, 66);
+  EXPECT_EQ(s.Planner.WallPointCount, 66);
 
   ASSERT_EQ(w.MenuBtnImages.Count(), 3);
   const platform::Picture* buttons[3] = {&w.Stored.OnBtnImage, &w.Stored.OffBtnImage,
@@ -118,8 +118,8 @@ TEST_F(Window, start_up_leaves_the_level_select_screen_in_a_790_by_520_table_tha
     EXPECT_TRUE(drawn == *buttons[i]) << "button picture " << i;
   }
   EXPECT_TRUE(s.Controls.MenuImageVisible);
-  EXPECT_EQ(s.Difficulty, 1) << "a first run plays Normal";
-  EXPECT_EQ(s.MaxLevel, 0);
+  EXPECT_EQ(s.Settings.Difficulty, 1) << "a first run plays Normal";
+  EXPECT_EQ(s.Settings.MaxLevel, 0);
   for (int n = 0; n < kZoneCount; ++n) {
     EXPECT_TRUE(s.Zones[n].Loaded) << "zone " << n << " read at start-up";
     EXPECT_TRUE(w.Zones[n].Background) << "zone " << n << " read at start-up";
@@ -148,7 +148,7 @@ TEST_F(Window, a_level_button_click_starts_the_level_and_menu_continue_suspend_i
   click(QEvent::MouseMove, QPoint(187, 37));
   click(QEvent::MouseButtonPress, QPoint(187, 37));
   EXPECT_FALSE(s.Controls.MenuImageVisible);
-  EXPECT_EQ(s.CurLevel, 0);
+  EXPECT_EQ(s.Match.CurLevel, 0);
   EXPECT_EQ(s.Table.BallCount, 12);
   EXPECT_TRUE(w.TimerEnabled(GameTimer::Draw));
   EXPECT_TRUE(form.MMenu->isEnabled());
@@ -211,7 +211,7 @@ TEST_F(Window, closing_the_window_stores_the_difficulty_and_the_sound_switch) {
   {
     TMainForm form;
     form.show();
-    form.State().Difficulty = 2;
+    form.State().Settings.Difficulty = 2;
     form.MSound->trigger();  // sounds off
     form.close();
   }
@@ -219,7 +219,7 @@ TEST_F(Window, closing_the_window_stores_the_difficulty_and_the_sound_switch) {
   EXPECT_EQ(store.value("1753").toString(), "2");
   EXPECT_EQ(store.value("5314").toString(), "0");
   TMainForm again;
-  EXPECT_EQ(again.State().Difficulty, 2);
+  EXPECT_EQ(again.State().Settings.Difficulty, 2);
   EXPECT_FALSE(again.MSound->isChecked());
 }
 
@@ -237,7 +237,7 @@ TEST_F(Window, mouse_positions_are_truncated_to_table_pixels_as_on_a_scaled_scre
     QMouseEvent move(QEvent::MouseMove, at, form.AreaView()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(form.AreaView(), &move);
-    EXPECT_EQ(s.HoverLevel, c.want_hover) << "x " << c.x;
+    EXPECT_EQ(s.LevelSelect.HoverLevel, c.want_hover) << "x " << c.x;
   }
 }
 
@@ -382,7 +382,7 @@ TEST_F(Level, the_status_says_whose_turn_it_is_without_changing_the_window_size)
 
   Shoot(1);
   GameState& s = form_->State();
-  ASSERT_EQ(s.HumanTeam, 1);
+  ASSERT_EQ(s.Match.HumanTeam, 1);
   EXPECT_EQ(status->Text(), "Your turn");
   EXPECT_EQ(status->BallsLeftText(0), "6");
   EXPECT_EQ(status->BallsLeftText(1), "6");
@@ -408,13 +408,13 @@ TEST_F(Level, the_status_says_whose_turn_it_is_without_changing_the_window_size)
   for (int shot = 0; shot < 30 && !computer_seen && !s.Controls.StatImageVisible; ++shot) {
     RunUntilRest();
     if (s.Controls.StatImageVisible) break;
-    const bool yours = s.TeamToShoot == s.HumanTeam;
+    const bool yours = s.Match.TeamToShoot == s.Match.HumanTeam;
     EXPECT_EQ(status->Text(), yours ? "Your turn" : "Computer's turn");
-    EXPECT_EQ(status->BallsLeftText(0), QString::number(s.BallsLeft[s.HumanTeam]));
-    EXPECT_EQ(status->BallsLeftText(1), QString::number(s.BallsLeft[s.ComputerTeam]));
+    EXPECT_EQ(status->BallsLeftText(0), QString::number(s.Match.BallsLeft[s.Match.HumanTeam]));
+    EXPECT_EQ(status->BallsLeftText(1), QString::number(s.Match.BallsLeft[s.Match.ComputerTeam]));
     expect_fits("after a shot");
     if (yours) {
-      Shoot(s.HumanTeam);
+      Shoot(s.Match.HumanTeam);
     } else {
       computer_seen = true;
       Fire(GameTimer::Analyz);
@@ -446,13 +446,13 @@ TEST_F(Level, escape_goes_to_the_level_select_screen_and_back_as_the_menu_items_
   // While the user aims, the first Escape only lets the ball go; the next one chooses "Menu".
   RunUntilRest();
   const QPoint at = AimFirstBall();
-  ASSERT_NE(s.SelectedBall, -1);
+  ASSERT_NE(s.Aim.SelectedBall, -1);
   QTest::keyClick(form_.get(), Qt::Key_Escape);
-  EXPECT_EQ(s.SelectedBall, -1);
+  EXPECT_EQ(s.Aim.SelectedBall, -1);
   EXPECT_FALSE(s.Controls.MenuImageVisible) << "the first Escape cancels the aim only";
   EXPECT_TRUE(form_->MMenu->isEnabled());
   Mouse(QEvent::MouseButtonRelease, at);
-  EXPECT_TRUE(s.FirstShot) << "the release after Escape shoots nothing";
+  EXPECT_TRUE(s.Match.FirstShot) << "the release after Escape shoots nothing";
   QTest::keyClick(form_.get(), Qt::Key_Escape);
   EXPECT_TRUE(s.Controls.MenuImageVisible) << "the next Escape chooses Menu";
 }
@@ -461,9 +461,9 @@ TEST_F(Level, escape_held_down_acts_once_however_long_it_is_held) {
   GameState& s = form_->State();
   RunUntilRest();
   AimFirstBall();
-  ASSERT_NE(s.SelectedBall, -1);
+  ASSERT_NE(s.Aim.SelectedBall, -1);
   QTest::keyPress(form_.get(), Qt::Key_Escape);
-  EXPECT_EQ(s.SelectedBall, -1);
+  EXPECT_EQ(s.Aim.SelectedBall, -1);
   // The keyboard repeats a held key: the repeats are not new presses, whether or not they come
   // marked as repeats (an X server that holds back the releases sends bare presses).
   for (bool marked : {true, false, true, false}) {
@@ -518,17 +518,17 @@ TEST_F(Level, on_a_scaled_table_the_hand_shows_over_a_ball_and_a_drag_aims_from_
     QMouseEvent down(QEvent::MouseButtonPress, press, view->mapToGlobal(press), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &down);
-    ASSERT_EQ(s.SelectedBall, 0) << at;
-    EXPECT_EQ(s.AimPoint.x, float(int(ball.X))) << at;
+    ASSERT_EQ(s.Aim.SelectedBall, 0) << at;
+    EXPECT_EQ(s.Aim.AimPoint.x, float(int(ball.X))) << at;
     const int pull = ball.X < 400 ? 80 : -80;
     move_to(client(int(ball.X) + pull, int(ball.Y)), Qt::LeftButton);
-    EXPECT_EQ(s.AimPoint.x, float(int(ball.X) + pull)) << at;
-    EXPECT_EQ(s.AimPoint.y, float(int(ball.Y))) << at;
+    EXPECT_EQ(s.Aim.AimPoint.x, float(int(ball.X) + pull)) << at;
+    EXPECT_EQ(s.Aim.AimPoint.y, float(int(ball.Y))) << at;
     // Called off with the right button, so that the next size starts from the same table.
     QMouseEvent right(QEvent::MouseButtonPress, press, view->mapToGlobal(press), Qt::RightButton,
                       Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(view, &right);
-    EXPECT_EQ(s.SelectedBall, -1) << at;
+    EXPECT_EQ(s.Aim.SelectedBall, -1) << at;
   }
 }
 
@@ -545,7 +545,7 @@ TEST_F(Window, a_locked_level_button_says_which_level_to_win_first_where_it_cove
   TMainForm form;
   form.show();
   GameState& s = form.State();
-  ASSERT_EQ(s.MaxLevel, 0);
+  ASSERT_EQ(s.Settings.MaxLevel, 0);
   QWidget* view = form.AreaView();
   // The tip the table shows when the mouse rests at `at`, "" for none.
   auto tip_at = [&](QPoint at) {
@@ -567,11 +567,11 @@ TEST_F(Window, a_locked_level_button_says_which_level_to_win_first_where_it_cove
         Case{0, {740, 377}, "Win Zone 6, level 2 first"}, Case{0, {187, 37}, ""}, Case{0, {452, 37}, ""},
         Case{0, {300, 300}, ""}, Case{3, {460, 37}, "Win Zone 2, level 1 first"}, Case{4, {460, 37}, ""},
         Case{4, {490, 37}, "Win Zone 2, level 2 first"}}) {
-    s.MaxLevel = c.max_level;
+    s.Settings.MaxLevel = c.max_level;
     EXPECT_EQ(tip_at(c.at), c.tip) << "unlocked to " << c.max_level << ", at " << c.at.x() << "," << c.at.y();
   }
   // Locked buttons still take no click and show no hand.
-  s.MaxLevel = 0;
+  s.Settings.MaxLevel = 0;
   QMouseEvent move(QEvent::MouseMove, QPointF(460, 37), view->mapToGlobal(QPointF(460, 37)), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(view, &move);
@@ -582,7 +582,7 @@ TEST_F(Window, a_locked_level_button_says_which_level_to_win_first_where_it_cove
   const QRect readable[] = {QRect(QPoint(-148, -11), QPoint(90, 33)), QRect(QPoint(-5, 38), QPoint(90, 70)),
                             QRect(QPoint(5, 90), QPoint(90, 120))};
   for (int level : {1, 2, 4, 5, 8, 11, 13, 17}) {
-    const HPos& tl = s.LevelButtons[level];
+    const HPos& tl = s.LevelSelect.LevelButtons[level];
     ASSERT_EQ(tip_at(QPoint(tl.x + 12, tl.y + 12)), QString::fromStdString(LockedLevelHint(level)));
     QRect tip;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -592,7 +592,7 @@ TEST_F(Window, a_locked_level_button_says_which_level_to_win_first_where_it_cove
     EXPECT_TRUE(view->rect().contains(tip)) << "level " << level;
     for (int z = 0; z < kZoneCount; ++z) {
       for (const QRect& r : readable) {
-        const QRect covered = r.translated(s.ZoneAnchors[z].x, s.ZoneAnchors[z].y);
+        const QRect covered = r.translated(s.LevelSelect.ZoneAnchors[z].x, s.LevelSelect.ZoneAnchors[z].y);
         EXPECT_FALSE(tip.intersects(covered))
             << "the tip of level " << level << " at " << tip.x() << "," << tip.y() << " " << tip.width()
             << "x" << tip.height() << " covers text of zone " << z;
@@ -674,13 +674,13 @@ TEST_F(Window, the_level_select_screen_scales_with_the_window_and_takes_clicks_a
       QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                        Qt::NoModifier);
       QApplication::sendEvent(view, &move);
-      EXPECT_EQ(s.HoverLevel, hover) << at << ", table x " << x;
+      EXPECT_EQ(s.LevelSelect.HoverLevel, hover) << at << ", table x " << x;
     }
     // The difficulty dial spans table x 613 to 681 inclusive: the hand over it, a click turns it.
     for (const auto& [x, on_dial] :
          {std::pair{612.5, false}, std::pair{613.5, true}, std::pair{681.5, true}, std::pair{682.5, false}}) {
       const QPointF p(fit.Left + x * fit.Scale, fit.Top + 200.5 * fit.Scale);
-      const int before = s.Difficulty;
+      const int before = s.Settings.Difficulty;
       QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                        Qt::NoModifier);
       QApplication::sendEvent(view, &move);
@@ -691,7 +691,7 @@ TEST_F(Window, the_level_select_screen_scales_with_the_window_and_takes_clicks_a
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view, &click);
       }
-      EXPECT_EQ(s.Difficulty, on_dial ? (before + 1) % 3 : before) << at << ", table x " << x;
+      EXPECT_EQ(s.Settings.Difficulty, on_dial ? (before + 1) % 3 : before) << at << ", table x " << x;
     }
   }
 }

@@ -114,9 +114,9 @@ TEST_F(Zones, built_in_zone_opens_no_file) {
   EXPECT_EQ(t.Bumpers[0].Y, 129.0f);
   EXPECT_EQ(t.Bumpers[1].X, 641.0f);
   EXPECT_EQ(t.Bumpers[1].Y, 388.0f);
-  EXPECT_EQ(state_->LineColor, platform::kWhite);
-  EXPECT_EQ(state_->TeamColor[0], platform::RGB(96, 96, 255));
-  EXPECT_EQ(state_->TeamColor[1], platform::RGB(255, 0, 0));
+  EXPECT_EQ(state_->Colors.LineColor, platform::kWhite);
+  EXPECT_EQ(state_->Colors.TeamColor[0], platform::RGB(96, 96, 255));
+  EXPECT_EQ(state_->Colors.TeamColor[1], platform::RGB(255, 0, 0));
   // The zone's pictures replace the ones the view had (a 790 x 520 table and two sprites each).
   EXPECT_EQ(state_->View.BackImage.Width(), 790);
   EXPECT_EQ(state_->View.BackImage.Height(), 522);
@@ -157,8 +157,8 @@ TEST_F(Zones, holes_then_bumpers_go_into_bumpers) {
     EXPECT_EQ(t.Bumpers[k].Y, want[k][1]) << k;
     EXPECT_EQ(t.Bumpers[k].Radius, want[k][2]) << k;
   }
-  EXPECT_EQ(state_->LineColor, platform::RGB(255, 255, 0));
-  EXPECT_EQ(state_->TeamColor[0], platform::RGB(200, 0, 0));
+  EXPECT_EQ(state_->Colors.LineColor, platform::RGB(255, 255, 0));
+  EXPECT_EQ(state_->Colors.TeamColor[0], platform::RGB(200, 0, 0));
   const TView& view = state_->View;
   EXPECT_EQ(view.BackImage.Width(), 790);
   EXPECT_NEAR(int(platform::Green(view.BackImage.Pixel(400, 260))), 90, 4);

@@ -42,8 +42,8 @@ void TView::DrawAimLine(const GameState& state) {
   TAimLineSave& save = AimLineSave;
   // Every caller has erased the previous line already, or there was none.
   save.Count = 0;
-  const float dx = state.PressPoint.x - state.AimPoint.x;
-  const float dy = state.PressPoint.y - state.AimPoint.y;
+  const float dx = state.Aim.PressPoint.x - state.Aim.AimPoint.x;
+  const float dy = state.Aim.PressPoint.y - state.Aim.AimPoint.y;
   const float m = std::max(std::fabs(dx), std::fabs(dy));  // the drag along its major axis
   if (m == 0) return;
 
@@ -54,10 +54,10 @@ void TView::DrawAimLine(const GameState& state) {
   const float skip = t > kLeadSteps ? t - kLeadSteps : 0.0f;
   const float limit = std::min(kLineLengthFactor * t, float(kMaxAimDots));
 
-  const TWalls& w = state.Table.Walls;
+  const FloatRect& w = state.Table.Walls;
   platform::Picture& pic = AreaImage;
-  float qx = state.AimPoint.x;
-  float qy = state.AimPoint.y;
+  float qx = state.Aim.AimPoint.x;
+  float qy = state.Aim.AimPoint.y;
   for (int32_t i = 1; float(save.Count) < limit; ++i) {
     if (float(i) > skip) {
       const int32_t px = Trunc(qx);
@@ -67,7 +67,7 @@ void TView::DrawAimLine(const GameState& state) {
       save.Y[save.Count] = py;
       save.Color[save.Count] = on ? int32_t(pic.Pixel(px, py)) : 0;
       ++save.Count;
-      if (on) pic.SetPixel(px, py, state.LineColor);
+      if (on) pic.SetPixel(px, py, state.Colors.LineColor);
       // Past the ball the line bounces; one component at most per step, x first, so at a corner
       // one dot may lie a step beyond a wall.
       if (float(i) > t) {
@@ -108,14 +108,14 @@ IntRect MarkBox(const Ball& b) {
 }  // namespace
 
 void TView::DrawSelectionMark(const GameState& state) {
-  const IntRect r = MarkBox(state.Table.Balls[state.SelectedBall]);
-  AreaImage.Ellipse(r.left, r.top, r.right, r.bottom, state.LineColor);
+  const IntRect r = MarkBox(state.Table.Balls[state.Aim.SelectedBall]);
+  AreaImage.Ellipse(r.left, r.top, r.right, r.bottom, state.Colors.LineColor);
 }
 
 // Copies the mark's box back from the clean background and draws the ball again over the hole this
 // leaves.
 void TView::EraseSelectionMark(const GameState& state) {
-  const Ball& b = state.Table.Balls[state.SelectedBall];
+  const Ball& b = state.Table.Balls[state.Aim.SelectedBall];
   const IntRect r = MarkBox(b);  // from the ball's current centre
   AreaImage.CopyRect(BackImage, r.left, r.top, r.right, r.bottom);
   DrawBall(b);

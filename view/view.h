@@ -80,7 +80,7 @@ class TView : public TWindow {
   void EraseSelectionMark(const GameState& state) override;
   void DrawAimLine(const GameState& state) override;
   void EraseAimLine() override;
-  void DrawResult(const GameState& state, int outcome) override;
+  void DrawResult(const GameState& state, Outcome outcome) override;
   void BlinkLevelButton(const GameState& state) override;
   void ShowLevelFocus(const GameState& state) override;
 

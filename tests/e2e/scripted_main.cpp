@@ -33,7 +33,7 @@ QByteArray Phase(const GameState& s, const TWindow& w) {
   if (s.Controls.MenuImageVisible) return "menu";
   if (s.Controls.StatImageVisible) return "result";
   if (w.TimerEnabled(GameTimer::Analyz)) return "computer-wait";
-  if (w.TimerEnabled(GameTimer::Draw)) return s.SettlePhase ? "settling" : "rolling";
+  if (w.TimerEnabled(GameTimer::Draw)) return s.Match.SettlePhase ? "settling" : "rolling";
   if (s.Controls.AreaImageEnabled) return "user";
   return "other";
 }
@@ -45,23 +45,25 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   QByteArray text;
   text += "phase " + Phase(s, w) + "\n";
   text += "turn " + QByteArray::number(s.Controls.AreaImageEnabled ? 1 : 0) + "\n";
-  text += "first " + QByteArray::number(s.FirstShot ? 1 : 0) + "\n";
-  text += "human " + QByteArray::number(s.HumanTeam) + "\n";
+  text += "first " + QByteArray::number(s.Match.FirstShot ? 1 : 0) + "\n";
+  text += "human " + QByteArray::number(s.Match.HumanTeam) + "\n";
   text += "result " + QByteArray::number(s.Controls.StatImageVisible ? 1 : 0) + "\n";
   text += "menu " + QByteArray::number(s.Controls.MenuImageVisible ? 1 : 0) + "\n";
-  text += "selected " + QByteArray::number(s.SelectedBall) + "\n";
+  text += "selected " + QByteArray::number(s.Aim.SelectedBall) + "\n";
   // The aim that the keys hold (its direction and pull) and the points it makes.
-  text += "keyaim " + QByteArray::number(s.KeyAim.Active ? 1 : 0) + " " +
-          QByteArray::number(s.KeyAim.Dir.x, 'g', 9) + " " + QByteArray::number(s.KeyAim.Dir.y, 'g', 9) +
-          " " + QByteArray::number(s.KeyAim.Pull, 'g', 9) + "\n";
-  text += "aim " + QByteArray::number(s.PressPoint.x, 'g', 9) + " " +
-          QByteArray::number(s.PressPoint.y, 'g', 9) + " " + QByteArray::number(s.AimPoint.x, 'g', 9) + " " +
-          QByteArray::number(s.AimPoint.y, 'g', 9) + "\n";
-  text += "left " + QByteArray::number(s.BallsLeft[s.HumanTeam]) + " " +
-          QByteArray::number(s.BallsLeft[s.ComputerTeam]) + "\n";
-  text += "level " + QByteArray::number(s.CurLevel) + " " + QByteArray::number(s.Difficulty) + " " +
-          QByteArray::number(s.LevelFocus.Shown ? 1 : 0) + " " + QByteArray::number(s.LevelFocus.Level) +
+  text += "keyaim " + QByteArray::number(s.Aim.KeyAim.Active ? 1 : 0) + " " +
+          QByteArray::number(s.Aim.KeyAim.Dir.x, 'g', 9) + " " +
+          QByteArray::number(s.Aim.KeyAim.Dir.y, 'g', 9) + " " +
+          QByteArray::number(s.Aim.KeyAim.Pull, 'g', 9) + "\n";
+  text += "aim " + QByteArray::number(s.Aim.PressPoint.x, 'g', 9) + " " +
+          QByteArray::number(s.Aim.PressPoint.y, 'g', 9) + " " +
+          QByteArray::number(s.Aim.AimPoint.x, 'g', 9) + " " + QByteArray::number(s.Aim.AimPoint.y, 'g', 9) +
           "\n";
+  text += "left " + QByteArray::number(s.Match.BallsLeft[s.Match.HumanTeam]) + " " +
+          QByteArray::number(s.Match.BallsLeft[s.Match.ComputerTeam]) + "\n";
+  text += "level " + QByteArray::number(s.Match.CurLevel) + " " + QByteArray::number(s.Settings.Difficulty) +
+          " " + QByteArray::number(s.LevelSelect.LevelFocus.Shown ? 1 : 0) + " " +
+          QByteArray::number(s.LevelSelect.LevelFocus.Level) + "\n";
   text += "status " + status.toUtf8() + "\n";
   text += "view " + QByteArray::number(view.x()) + " " + QByteArray::number(view.y()) + " " +
           QByteArray::number(view.width()) + " " + QByteArray::number(view.height()) + "\n";
@@ -138,14 +140,14 @@ int main(int argc, char** argv) {
       }
       const QString status = form.TurnStatus()->Text();
       const QRect view(form.AreaView()->mapTo(&form, QPoint(0, 0)), form.AreaView()->size());
-      const QByteArray now = Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
-                             QByteArray::number(s.Table.BallCount) + QByteArray::number(s.FirstShot) +
-                             QByteArray::number(s.Controls.MenuImageVisible) +
-                             QByteArray::number(s.SelectedBall) + status.toUtf8() +
-                             QByteArray::number(s.AimPoint.x) + QByteArray::number(s.AimPoint.y) +
-                             QByteArray::number(s.Difficulty) + QByteArray::number(s.LevelFocus.Level) +
-                             QByteArray::number(s.LevelFocus.Shown) + QByteArray::number(view.width()) +
-                             QByteArray::number(view.height());
+      const QByteArray now =
+          Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
+          QByteArray::number(s.Table.BallCount) + QByteArray::number(s.Match.FirstShot) +
+          QByteArray::number(s.Controls.MenuImageVisible) + QByteArray::number(s.Aim.SelectedBall) +
+          status.toUtf8() + QByteArray::number(s.Aim.AimPoint.x) + QByteArray::number(s.Aim.AimPoint.y) +
+          QByteArray::number(s.Settings.Difficulty) + QByteArray::number(s.LevelSelect.LevelFocus.Level) +
+          QByteArray::number(s.LevelSelect.LevelFocus.Shown) + QByteArray::number(view.width()) +
+          QByteArray::number(view.height());
       if (!report.isEmpty() && now != last)
         WriteReport(s, form.Window(), status, view, *form.menuBar(), report);
       last = now;
@@ -158,10 +160,10 @@ int main(int argc, char** argv) {
     // A level started at once, unlocked first when needed.
     if (const QByteArray level = qgetenv("TARNWICK_TEST_LEVEL"); !level.isEmpty()) {
       const int n = level.toInt();
-      while (s.MaxLevel < n && UnlockNextLevel(s)) {
+      while (s.Settings.MaxLevel < n && UnlockNextLevel(s)) {
       }
       RedrawLevelMenu(s);
-      s.HoverLevel = n;
+      s.LevelSelect.HoverLevel = n;
       MenuImageMouseDown(s, 0, 0);
       form.Sync();
     }

@@ -77,14 +77,14 @@ void StartAndSettle(GameState& s, int level, uint32_t seed) {
   TWindow* const window = s.Window;
   if (window == &NullWindow) s.Window = &headless;
   s.Random.Seed(seed);
-  s.DuelNext = false;
+  s.Match.DuelNext = false;
   StartLevel(s, level);
   testing_support::LevelPlay settle = Limits();
   settle.MayShoot = [] { return false; };
   const testing_support::PlayEnd end = testing_support::PlayToResult(s, settle);
   s.Window = window;
   if (end == testing_support::PlayEnd::NoRest) throw platform::Exception("the table never came to rest");
-  if (s.SettlePhase) throw platform::Exception("the level did not settle");
+  if (s.Match.SettlePhase) throw platform::Exception("the level did not settle");
 }
 
 // The user's turn as a mouse would take it: press on a ball of the user's side (any ball on the
@@ -95,7 +95,7 @@ void ScriptedUserShot(GameState& s, std::mt19937& script) {
   const int start = int(script() % uint32_t(t.BallCount));
   for (int k = 0; k < t.BallCount && ball == -1; ++k) {
     const int i = (start + k) % t.BallCount;
-    if (s.FirstShot || t.Balls[i].Team == s.HumanTeam) ball = i;
+    if (s.Match.FirstShot || t.Balls[i].Team == s.Match.HumanTeam) ball = i;
   }
   const Ball& b = t.Balls[ball];
   float tx = float(kTableWidth) / 2, ty = float(kTableHeight) / 2, best = -1;
@@ -113,10 +113,10 @@ void ScriptedUserShot(GameState& s, std::mt19937& script) {
   const float drag = float(kMinUserDrag + int(script() % kUserDragSpread));
   const int px = int(b.X), py = int(b.Y);
   AreaImageMouseDown(s, MouseButton::Left, px, py);
-  if (s.SelectedBall != ball) throw platform::Exception("the scripted press missed its ball");
+  if (s.Aim.SelectedBall != ball) throw platform::Exception("the scripted press missed its ball");
   AreaImageMouseMove(s, int(b.X - drag * ux), int(b.Y - drag * uy));
   AreaImageMouseUp(s, MouseButton::Left);
-  if (s.SelectedBall != -1) throw platform::Exception("the scripted drag did not shoot");
+  if (s.Aim.SelectedBall != -1) throw platform::Exception("the scripted drag did not shoot");
 }
 
 std::string LevelName(int level) {
@@ -175,7 +175,7 @@ std::unique_ptr<GameState> CrowdedTable(int computer, uint32_t seed) {
 // a wall line: one-wall steps with no first leg and with no mirror image.
 std::unique_ptr<GameState> WallLineTable(int computer, uint32_t seed) {
   auto s = EmptyTable(seed, computer);
-  const TWalls& w = s->Table.Walls;
+  const FloatRect& w = s->Table.Walls;
   AddHole(*s, 41, 200, 30);   // rim point 3 on the left wall line
   AddHole(*s, 400, 41, 30);   // rim point 2 on the top wall line
   AddHole(*s, 749, 330, 30);  // rim point 1 on the right wall line
@@ -247,7 +247,7 @@ constexpr TLayoutRange kSparse = {{1, 3}, {4, kZoneMaxBumpers}, {2, 6}, {1, 2}};
 std::unique_ptr<GameState> RandomLayout(int computer, uint32_t seed, const TLayoutRange& range) {
   auto s = EmptyTable(seed, computer);
   const Table& t = s->Table;
-  const TWalls& w = t.Walls;
+  const FloatRect& w = t.Walls;
   std::mt19937 r(seed);
   auto pick = [&](int lo, int hi) { return lo + int(r() % uint32_t(hi - lo + 1)); };
   auto apart = [](float ax, float ay, float bx, float by, float d) {
@@ -330,7 +330,7 @@ bool FreeSpot(const GameState& s, float x, float y) {
 
 // A ball centre somewhere in [x0, x1] x [y0, y1]: on a whole pixel, on a wall line, or anywhere.
 bool PlaceBall(GameState& s, std::mt19937& rng, Team team, float x0, float x1, float y0, float y1) {
-  const TWalls& w = s.Table.Walls;
+  const FloatRect& w = s.Table.Walls;
   for (int attempt = 0; attempt < 400; ++attempt) {
     float x = UniformF(rng, x0, x1), y = UniformF(rng, y0, y1);
     switch (Uniform(rng, 0, 9)) {
@@ -388,12 +388,12 @@ void AddRound(GameState& s, std::mt19937& rng, bool hole) {
 std::unique_ptr<GameState> EmptyTable(uint32_t seed, Team computer) {
   auto s = std::make_unique<GameState>();
   s->Table.Walls = kTableWalls;
-  s->ComputerTeam = computer;
-  s->HumanTeam = 1 - computer;
-  s->TeamToShoot = computer;
-  s->BallClearance2 = kBallClearance2;
-  s->SettlePhase = false;
-  s->FirstShot = false;
+  s->Match.ComputerTeam = computer;
+  s->Match.HumanTeam = 1 - computer;
+  s->Match.TeamToShoot = computer;
+  s->PlannerSettings.BallClearance2 = kBallClearance2;
+  s->Match.SettlePhase = false;
+  s->Match.FirstShot = false;
   s->Random.Seed(seed);
   return s;
 }
@@ -414,11 +414,12 @@ int AddBall(GameState& s, float x, float y, Team team) {
 void RandomTable(GameState& s, std::mt19937& rng, const TLayout& layout) {
   for (int k = 0; k < layout.Holes; ++k) AddRound(s, rng, true);
   for (int k = 0; k < layout.Bumpers; ++k) AddRound(s, rng, false);
-  const TWalls& w = s.Table.Walls;
+  const FloatRect& w = s.Table.Walls;
   int human = layout.HumanBalls, computer = layout.ComputerBalls;
   while (human > 0 || computer > 0) {
     const bool h = computer == 0 || (human > 0 && Uniform(rng, 0, 1) == 0);
-    if (!PlaceBall(s, rng, h ? s.HumanTeam : s.ComputerTeam, w.left, w.right, w.top, w.bottom)) break;
+    if (!PlaceBall(s, rng, h ? s.Match.HumanTeam : s.Match.ComputerTeam, w.left, w.right, w.top, w.bottom))
+      break;
     (h ? human : computer) -= 1;
   }
 }
@@ -458,10 +459,11 @@ void FencedTable(GameState& s, std::mt19937& rng, int perTeam, int fenceX) {
       break;
     }
   }
-  const TWalls& w = s.Table.Walls;
+  const FloatRect& w = s.Table.Walls;
   for (int k = 0; k < perTeam; ++k)
-    PlaceBall(s, rng, s.ComputerTeam, w.left, float(fenceX - radius - 20), w.top, w.bottom);
-  for (int k = 0; k < perTeam; ++k) PlaceBall(s, rng, s.HumanTeam, fenceFar + 20, w.right, w.top, w.bottom);
+    PlaceBall(s, rng, s.Match.ComputerTeam, w.left, float(fenceX - radius - 20), w.top, w.bottom);
+  for (int k = 0; k < perTeam; ++k)
+    PlaceBall(s, rng, s.Match.HumanTeam, fenceFar + 20, w.right, w.top, w.bottom);
 }
 
 const char* DifficultyName(int difficulty) { return kDifficultyNames[difficulty]; }
@@ -489,15 +491,15 @@ std::unique_ptr<GameState> NewGame(const std::string& runDir) {
 }
 
 void SetDifficulty(GameState& s, int difficulty) {
-  s.Difficulty = difficulty;
-  s.AimError = kAimErrorOf[difficulty];
+  s.Settings.Difficulty = difficulty;
+  s.PlannerSettings.AimError = kAimErrorOf[difficulty];
 }
 
 std::vector<PlanTable> SettledLevel(const GameState& game, int level, uint32_t seed) {
   auto s = Copy(game);
   StartAndSettle(*s, level, seed);
   // The computer plans as if the user had passed: StartLevel's provisional sides stand.
-  s->TeamToShoot = s->ComputerTeam;
+  s->Match.TeamToShoot = s->Match.ComputerTeam;
   std::vector<PlanTable> tables;
   for (int d = 0; d < kDifficultyCount; ++d) {
     auto t = Copy(*s);
@@ -512,7 +514,7 @@ void PlayLevel(const GameState& game, int level, int difficulty, uint32_t seed, 
   auto s = Copy(game);
   RestRecorder recorder(*s);
   s->Window = &recorder;
-  s->Difficulty = difficulty;
+  s->Settings.Difficulty = difficulty;
   StartAndSettle(*s, level, seed);
   std::mt19937 script(seed);
   int plans = 0;
@@ -530,14 +532,14 @@ void PlayLevel(const GameState& game, int level, int difficulty, uint32_t seed, 
     if (!rest) throw platform::Exception("the shot never stopped the simulation");
     if (s->Controls.StatImageVisible || s->Controls.AreaImageEnabled) return;
     // The computer has planned: what it saw is the table at rest with its AimError.
-    rest->AimError = s->AimError;
-    rest->TeamToShoot = s->TeamToShoot;
+    rest->PlannerSettings.AimError = s->PlannerSettings.AimError;
+    rest->Match.TeamToShoot = s->Match.TeamToShoot;
     // That state must give the shot the game has just shown, or it is not what the planner saw.
     auto replan = Copy(*rest);
-    const TPlannedShot again = PlanComputerShot(*replan);
-    if (again.Ball != s->SelectedBall ||
-        std::memcmp(&again.PressPoint, &s->PressPoint, sizeof(FloatPoint)) != 0 ||
-        std::memcmp(&again.AimPoint, &s->AimPoint, sizeof(FloatPoint)) != 0) {
+    const TPlannedShot again = PlanOnState(*replan);
+    if (again.Ball != s->Aim.SelectedBall ||
+        std::memcmp(&again.PressPoint, &s->Aim.PressPoint, sizeof(FloatPoint)) != 0 ||
+        std::memcmp(&again.AimPoint, &s->Aim.AimPoint, sizeof(FloatPoint)) != 0) {
       throw platform::Exception("the recorded table does not give the computer's shot again");
     }
     onPlan(*rest);
@@ -697,15 +699,16 @@ bool Reaches(Way way, const GameState& after, const reference::Shot& shot) {
   const bool fallback = shot.FoundBy == Strategy::Fallback;
   switch (way) {
     case Way::StraightPotStruckStraight:
-      return chain && after.ChainDepth == 1 && !after.StepChain[0].Bank && !after.StepChain[1].Bank;
+      return chain && after.Planner.ChainDepth == 1 && !after.Planner.StepChain[0].Bank &&
+             !after.Planner.StepChain[1].Bank;
     case Way::OneWallPot:
-      return chain && after.StepChain[0].Bank;
+      return chain && after.Planner.StepChain[0].Bank;
     case Way::StrikerOffWall:
-      return chain && after.StepChain[after.ChainDepth].Bank;
+      return chain && after.Planner.StepChain[after.Planner.ChainDepth].Bank;
     case Way::ThroughOneBall:
-      return chain && after.ChainDepth == 2;
+      return chain && after.Planner.ChainDepth == 2;
     case Way::ThroughTwoBalls:
-      return chain && after.ChainDepth == 3;
+      return chain && after.Planner.ChainDepth == 3;
     case Way::Attack:
       return shot.FoundBy == Strategy::Attack;
     case Way::Fallback:
@@ -713,7 +716,7 @@ bool Reaches(Way way, const GameState& after, const reference::Shot& shot) {
     case Way::FallbackWithNoDrag:
       return fallback && shot.AimPoint.x == shot.PressPoint.x && shot.AimPoint.y == shot.PressPoint.y;
     case Way::FullPotList:
-      return after.PotCount == kPotListCapacity;
+      return after.Planner.PotCount == kPotListCapacity;
   }
   return false;
 }
@@ -721,7 +724,7 @@ bool Reaches(Way way, const GameState& after, const reference::Shot& shot) {
 std::string PlanDifference(const GameState& before) {
   auto game = Copy(before);
   auto ref = Copy(before);
-  const TPlannedShot g = PlanComputerShot(*game);
+  const TPlannedShot g = PlanOnState(*game);
   const reference::Shot r = reference::PlanComputerShot(*ref);
   const std::string is = " (planner vs reference)";
 
@@ -749,19 +752,21 @@ std::string PlanDifference(const GameState& before) {
       return "Holes[" + std::to_string(i) + "]" + is;
   }
 
-  if (game->ChainDepth != ref->ChainDepth) {
-    return "ChainDepth " + std::to_string(game->ChainDepth) + " vs " + std::to_string(ref->ChainDepth) + is;
+  if (game->Planner.ChainDepth != ref->Planner.ChainDepth) {
+    return "ChainDepth " + std::to_string(game->Planner.ChainDepth) + " vs " +
+           std::to_string(ref->Planner.ChainDepth) + is;
   }
   for (int i = 0; i < 2; ++i) {
-    if (auto d = StepDifference(game->StepChain[i], ref->StepChain[i]); !d.empty()) {
+    if (auto d = StepDifference(game->Planner.StepChain[i], ref->Planner.StepChain[i]); !d.empty()) {
       return "StepChain[" + std::to_string(i) + "] " + d + is;
     }
   }
-  if (game->PotCount != ref->PotCount) {
-    return "PotCount " + std::to_string(game->PotCount) + " vs " + std::to_string(ref->PotCount) + is;
+  if (game->Planner.PotCount != ref->Planner.PotCount) {
+    return "PotCount " + std::to_string(game->Planner.PotCount) + " vs " +
+           std::to_string(ref->Planner.PotCount) + is;
   }
-  for (int i = 0; i < game->PotCount; ++i) {
-    if (auto d = StepDifference(game->PotList[i], ref->PotList[i]); !d.empty()) {
+  for (int i = 0; i < game->Planner.PotCount; ++i) {
+    if (auto d = StepDifference(game->Planner.PotList[i], ref->Planner.PotList[i]); !d.empty()) {
       return "PotList[" + std::to_string(i) + "] " + d + is;
     }
   }

@@ -14,6 +14,7 @@
 
 #include "state/game_state.h"
 #include "tests/reference/shot_choice.h"
+#include "tests/support/plan_of.h"
 
 namespace planner_tables {
 

@@ -44,9 +44,9 @@ FloatPoint Centre(const Ball& b) { return FloatPoint{b.X, b.Y}; }
 
 // Appends step to PotList while there is room; a full list keeps what it holds.
 bool AppendPot(GameState& state, const ShotStep& step) {
-  if (state.PotCount >= kPotListCapacity) return false;
-  state.PotList[state.PotCount] = step;
-  state.PotCount += 1;
+  if (state.Planner.PotCount >= kPotListCapacity) return false;
+  state.Planner.PotList[state.Planner.PotCount] = step;
+  state.Planner.PotCount += 1;
   return true;
 }
 
@@ -58,9 +58,9 @@ namespace {
 // the striker's, sent at aim.
 bool FollowStep(GameState& state, int32_t remaining, int32_t striker, FloatPoint aim, Shot& shot) {
   if (remaining > 0) {
-    state.ChainDepth += 1;
+    state.Planner.ChainDepth += 1;
     if (SearchChain(state, remaining - 1, shot)) return true;
-    state.ChainDepth -= 1;
+    state.Planner.ChainDepth -= 1;
     return false;
   }
   AimComputerShot(state, striker, aim.x, aim.y, 0, shot);
@@ -82,12 +82,12 @@ void ShuffleBalls(GameState& state) { Shuffle(state, state.Table.Balls, state.Ta
 
 Shot ChooseShot(GameState& state) {
   Shot shot;
-  state.ChainDepth = 0;
+  state.Planner.ChainDepth = 0;
   BuildPotList(state);
   for (int32_t pass = 0; pass < kPasses; ++pass) {
-    for (int32_t i = 0; i < state.PotCount; ++i) {
-      state.StepChain[0] = state.PotList[i];
-      state.ChainDepth = 1;
+    for (int32_t i = 0; i < state.Planner.PotCount; ++i) {
+      state.Planner.StepChain[0] = state.Planner.PotList[i];
+      state.Planner.ChainDepth = 1;
       if (SearchChain(state, pass, shot)) return shot;
     }
   }
@@ -97,25 +97,25 @@ Shot ChooseShot(GameState& state) {
 
 void BuildPotList(GameState& state) {
   const Table& t = state.Table;
-  state.PotCount = 0;
+  state.Planner.PotCount = 0;
 
   // Straight pots; the shortest found so far is kept at the front.
   for (int32_t b = 0; b < t.BallCount; ++b) {
-    if (t.Balls[b].Team != state.HumanTeam) continue;
+    if (t.Balls[b].Team != state.Match.HumanTeam) continue;
     for (int32_t h = 0; h < t.HoleCount; ++h) {
       for (int32_t k = 0; k < kRimPoints; ++k) {
         const FloatPoint p{t.Holes[h].RimX[k], t.Holes[h].RimY[k]};
         if (!PathClear(state, Centre(t.Balls[b]), p, b, kNone, h)) continue;
         if (!AppendPot(state, StraightStep(state, b, p))) continue;
-        ShotStep& added = state.PotList[state.PotCount - 1];
-        if (added.Length < state.PotList[0].Length) std::swap(added, state.PotList[0]);
+        ShotStep& added = state.Planner.PotList[state.Planner.PotCount - 1];
+        if (added.Length < state.Planner.PotList[0].Length) std::swap(added, state.Planner.PotList[0]);
       }
     }
   }
 
   // One-wall pots, in the order found.
   for (int32_t b = 0; b < t.BallCount; ++b) {
-    if (t.Balls[b].Team != state.HumanTeam) continue;
+    if (t.Balls[b].Team != state.Match.HumanTeam) continue;
     for (int32_t h = 0; h < t.HoleCount; ++h) {
       for (int32_t k = 0; k < kRimPoints; ++k) {
         const FloatPoint p{t.Holes[h].RimX[k], t.Holes[h].RimY[k]};
@@ -130,8 +130,8 @@ void BuildPotList(GameState& state) {
 
 bool SearchChain(GameState& state, int32_t remaining, Shot& shot) {
   const Table& t = state.Table;
-  const ShotStep prev = state.StepChain[state.ChainDepth - 1];
-  const int32_t team = remaining > 0 ? state.HumanTeam : state.ComputerTeam;
+  const ShotStep prev = state.Planner.StepChain[state.Planner.ChainDepth - 1];
+  const int32_t team = remaining > 0 ? state.Match.HumanTeam : state.Match.ComputerTeam;
   const FloatPoint target{prev.StrikeX, prev.StrikeY};
 
   // Straight strikes.
@@ -139,7 +139,7 @@ bool SearchChain(GameState& state, int32_t remaining, Shot& shot) {
     if (t.Balls[s].Team != team || s == prev.Mover) continue;
     if (!PathClear(state, Centre(t.Balls[s]), target, s, kNone, kNone)) continue;
     if (!CanDrive(state, prev, s, Centre(t.Balls[s]))) continue;
-    state.StepChain[state.ChainDepth] = StraightStep(state, s, target);
+    state.Planner.StepChain[state.Planner.ChainDepth] = StraightStep(state, s, target);
     if (FollowStep(state, remaining, s, target, shot)) return true;
   }
 
@@ -147,7 +147,7 @@ bool SearchChain(GameState& state, int32_t remaining, Shot& shot) {
   for (int32_t s = 0; s < t.BallCount; ++s) {
     if (t.Balls[s].Team != team || s == prev.Mover) continue;
     for (int32_t w = 0; w < kWallCount; ++w) {
-      ShotStep& step = state.StepChain[state.ChainDepth];
+      ShotStep& step = state.Planner.StepChain[state.Planner.ChainDepth];
       if (!TryBankStep(state, w, s, target, &prev, kNone, step)) continue;
       if (FollowStep(state, remaining, s, FloatPoint{step.HeadX, step.HeadY}, shot)) return true;
     }
@@ -158,9 +158,9 @@ bool SearchChain(GameState& state, int32_t remaining, Shot& shot) {
 void AttackShot(GameState& state, Shot& shot) {
   const Table& t = state.Table;
   for (int32_t c = 0; c < t.BallCount; ++c) {
-    if (t.Balls[c].Team != state.ComputerTeam) continue;
+    if (t.Balls[c].Team != state.Match.ComputerTeam) continue;
     for (int32_t h = 0; h < t.BallCount; ++h) {
-      if (t.Balls[h].Team != state.HumanTeam) continue;
+      if (t.Balls[h].Team != state.Match.HumanTeam) continue;
       const float tx = t.Balls[h].X + kAttackReach - float(Draw(state, kAttackSpread));
       const float ty = t.Balls[h].Y + kAttackReach - float(Draw(state, kAttackSpread));
       if (PathClear(state, Centre(t.Balls[c]), FloatPoint{tx, ty}, c, h, kNone)) {
@@ -178,7 +178,7 @@ void FallbackShot(GameState& state, Shot& shot) {
   const float tx = kFallbackReach - float(Draw(state, kFallbackSpread));
   const float ty = kFallbackReach - float(Draw(state, kFallbackSpread));
   for (int32_t c = 0; c < t.BallCount; ++c) {
-    if (t.Balls[c].Team != state.ComputerTeam) continue;
+    if (t.Balls[c].Team != state.Match.ComputerTeam) continue;
     AimComputerShot(state, c, tx, ty, kFallbackOffset, shot);
     shot.FoundBy = Strategy::Fallback;
     return;
@@ -197,18 +197,18 @@ void AimComputerShot(GameState& state, int32_t ball, float tx, float ty, float o
   const float uy = dy / length;
 
   bool bank = false;
-  for (int32_t i = 0; i <= state.ChainDepth; ++i) {
-    if (state.StepChain[i].Bank) bank = true;
+  for (int32_t i = 0; i <= state.Planner.ChainDepth; ++i) {
+    if (state.Planner.StepChain[i].Bank) bank = true;
   }
 
   const float d = float(Draw(state, kDragSpread)) + kBaseDrag + (bank ? kBankDrag : 0.0f) + offset +
-                  kDragPerChainStep * float(state.ChainDepth);
+                  kDragPerChainStep * float(state.Planner.ChainDepth);
   shot.AimPoint = FloatPoint{shot.PressPoint.x - d * ux, shot.PressPoint.y - d * uy};
 
-  if (state.AimError != 0) {
-    const int32_t n = int32_t(state.AimError);
-    shot.AimPoint.x += float(Draw(state, n)) - state.AimError / 2;
-    shot.AimPoint.y += float(Draw(state, n)) - state.AimError / 2;
+  if (state.PlannerSettings.AimError != 0) {
+    const int32_t n = int32_t(state.PlannerSettings.AimError);
+    shot.AimPoint.x += float(Draw(state, n)) - state.PlannerSettings.AimError / 2;
+    shot.AimPoint.y += float(Draw(state, n)) - state.PlannerSettings.AimError / 2;
   }
 }
 

@@ -68,7 +68,7 @@ bool PathClear(const GameState& state, FloatPoint a, FloatPoint b, int32_t movin
   for (int32_t k = 0; k < t.BallCount; ++k) {
     if (k == moving || k == other) continue;
     // BallClearance2: 1594, that is 40 * 40 - 6, set by StartLevel.
-    if (SegmentNear(a, b, Centre(t.Balls[k]), float(state.BallClearance2))) return false;
+    if (SegmentNear(a, b, Centre(t.Balls[k]), float(state.PlannerSettings.BallClearance2))) return false;
   }
   return true;
 }
@@ -83,7 +83,7 @@ ShotStep StraightStep(const GameState& state, int32_t ball, FloatPoint point) {
 
 bool TryBankStep(const GameState& state, int32_t wall, int32_t ball, FloatPoint target,
                  const ShotStep* previous, int32_t targetHole, ShotStep& step) {
-  const TWalls& walls = state.Table.Walls;
+  const FloatRect& walls = state.Table.Walls;
   const Ball& b = state.Table.Balls[ball];
   const float x = b.X, y = b.Y;
   const float tx = target.x, ty = target.y;

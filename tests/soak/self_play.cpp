@@ -69,7 +69,7 @@ bool Finite(const Ball& b) {
 
 void CheckTable(const GameState& s, Soak& soak, const char* when) {
   const Table& t = s.Table;
-  const TWalls& w = t.Walls;
+  const FloatRect& w = t.Walls;
   constexpr float kDiameter = 40.0f;  // a collision may push a ball past a wall until its next move
   for (int i = 0; i < t.BallCount; ++i) {
     const Ball& b = t.Balls[i];
@@ -80,29 +80,29 @@ void CheckTable(const GameState& s, Soak& soak, const char* when) {
                  std::to_string(b.Y) + ")");
     }
   }
-  if (!s.SettlePhase && t.BallCount != s.BallsLeft[0] + s.BallsLeft[1]) {
+  if (!s.Match.SettlePhase && t.BallCount != s.Match.BallsLeft[0] + s.Match.BallsLeft[1]) {
     soak.Break(std::string(when) + ": BallCount " + std::to_string(t.BallCount) + " is not BallsLeft " +
-               std::to_string(s.BallsLeft[0]) + " + " + std::to_string(s.BallsLeft[1]));
+               std::to_string(s.Match.BallsLeft[0]) + " + " + std::to_string(s.Match.BallsLeft[1]));
   }
 }
 
 // Plans a shot for `team` with the game's planner and releases it through Shoot, as the user's
 // drag would: the opening shot takes that ball's side for the user.
 void UserShot(GameState& s, Team team) {
-  const Team human = s.HumanTeam, computer = s.ComputerTeam;
-  s.HumanTeam = 1 - team;
-  s.ComputerTeam = team;
-  const TPlannedShot shot = PlanComputerShot(s);
-  s.HumanTeam = human;
-  s.ComputerTeam = computer;
-  s.SelectedBall = shot.Ball;
-  s.PressPoint = shot.PressPoint;
-  s.AimPoint = shot.AimPoint;
-  if (s.FirstShot) {
-    s.FirstShot = false;
-    s.HumanTeam = s.Table.Balls[shot.Ball].Team;
-    s.ComputerTeam = 1 - s.HumanTeam;
-    s.TeamToShoot = s.HumanTeam;
+  const Team human = s.Match.HumanTeam, computer = s.Match.ComputerTeam;
+  s.Match.HumanTeam = 1 - team;
+  s.Match.ComputerTeam = team;
+  const TPlannedShot shot = PlanOnState(s);
+  s.Match.HumanTeam = human;
+  s.Match.ComputerTeam = computer;
+  s.Aim.SelectedBall = shot.Ball;
+  s.Aim.PressPoint = shot.PressPoint;
+  s.Aim.AimPoint = shot.AimPoint;
+  if (s.Match.FirstShot) {
+    s.Match.FirstShot = false;
+    s.Match.HumanTeam = s.Table.Balls[shot.Ball].Team;
+    s.Match.ComputerTeam = 1 - s.Match.HumanTeam;
+    s.Match.TeamToShoot = s.Match.HumanTeam;
   }
   Shoot(s);
 }
@@ -116,10 +116,10 @@ int PlanKind(const GameState& s, Soak& soak) {
   again = s;
   const reference::Shot shot = reference::ChooseShot(again);
   const bool pot = shot.FoundBy == reference::Strategy::Chain;
-  if (again.ChainDepth != s.ChainDepth || (pot && shot.Ball != s.SelectedBall)) {
+  if (again.Planner.ChainDepth != s.Planner.ChainDepth || (pot && shot.Ball != s.Aim.SelectedBall)) {
     soak.Break("the reference does not find the computer's plan again");
   }
-  return pot ? again.ChainDepth - 1 : kNoPot;
+  return pot ? again.Planner.ChainDepth - 1 : kNoPot;
 }
 
 // Plays the level that StartLevel laid out to its result (a draw's duel included), checking after
@@ -136,18 +136,18 @@ bool PlayLevel(GameState& s, const testing_support::HeadlessWindow& w, Soak& soa
   play.MaxTicksPerShot = kMaxTicksPerShot;
   play.MayShoot = [&] { return soak.shots < max_shots; };
   play.UserShot = [&](int) {
-    before = s.MatchStats;
+    before = s.Match.MatchStats;
     plan = -1;
-    UserShot(s, s.FirstShot ? Team(s.Random.Next() % 2) : s.HumanTeam);
-    shooter = s.TeamToShoot;  // after the opening shot has chosen the user's side
+    UserShot(s, s.Match.FirstShot ? Team(s.Random.Next() % 2) : s.Match.HumanTeam);
+    shooter = s.Match.TeamToShoot;  // after the opening shot has chosen the user's side
     ++soak.shots;
     return true;
   };
   play.ComputerShot = [&](int) {
-    before = s.MatchStats;
+    before = s.Match.MatchStats;
     plan = PlanKind(s, soak);
-    depth_one = s.ChainDepth == 1;
-    shooter = s.TeamToShoot;
+    depth_one = s.Planner.ChainDepth == 1;
+    shooter = s.Match.TeamToShoot;
     ++soak.shots;
   };
   play.AfterTick = [&](int shot, int, int fallen) {
@@ -158,23 +158,23 @@ bool PlayLevel(GameState& s, const testing_support::HeadlessWindow& w, Soak& soa
   int32_t left[2] = {};
   play.AtRest = [&](int shot) {
     // Each side's balls that fell in the shot, against the statistics.
-    for (int t = 0; t < 2; ++t) fell[t] = left[t] - s.BallsLeft[t], left[t] = s.BallsLeft[t];
+    for (int t = 0; t < 2; ++t) fell[t] = left[t] - s.Match.BallsLeft[t], left[t] = s.Match.BallsLeft[t];
     if (shot == 0) return;
     if (plan >= 0) {
-      const int d = DifficultyIndex(s.Difficulty);
-      const bool user_ball = fell[s.HumanTeam] > 0;
+      const int d = DifficultyIndex(s.Settings.Difficulty);
+      const bool user_ball = fell[s.Match.HumanTeam] > 0;
       soak.planned[d][plan] += 1;
       soak.sank[d][plan] += user_ball;
       soak.depth_one[d] += depth_one;
       soak.depth_one_sank[d] += depth_one && user_ball;
       const int z = level / kLevelsPerZone;
-      const int32_t own = fell[s.ComputerTeam];
+      const int32_t own = fell[s.Match.ComputerTeam];
       soak.zone_shots[d][z] += 1;
       soak.own_goals[d][z] += own;
       soak.own_goal_shots[d][z] += own > 0;
       soak.own_goal_by_plan[d][plan] += own > 0;
     }
-    const TMatchStats& m = s.MatchStats;
+    const TMatchStats& m = s.Match.MatchStats;
     const Team other = 1 - shooter;
     const bool ok = m.Strikes[shooter] == before.Strikes[shooter] + 1 &&
                     m.Goals[shooter] == before.Goals[shooter] + fell[other] &&
@@ -185,7 +185,7 @@ bool PlayLevel(GameState& s, const testing_support::HeadlessWindow& w, Soak& soa
     if (!ok) soak.Break("statistics disagree with the captures of a shot on level " + std::to_string(level));
   };
   for (;;) {
-    left[0] = s.BallsLeft[0], left[1] = s.BallsLeft[1];
+    left[0] = s.Match.BallsLeft[0], left[1] = s.Match.BallsLeft[1];
     const testing_support::PlayEnd end = testing_support::PlayToResult(s, play);
     if (end != testing_support::PlayEnd::Result) {
       if (end != testing_support::PlayEnd::Stopped && end != testing_support::PlayEnd::ShotLimit)
@@ -193,11 +193,12 @@ bool PlayLevel(GameState& s, const testing_support::HeadlessWindow& w, Soak& soa
       return false;
     }
     const int o = w.Outcome;
-    const bool human_out = s.BallsLeft[s.HumanTeam] == 0, computer_out = s.BallsLeft[s.ComputerTeam] == 0;
+    const bool human_out = s.Match.BallsLeft[s.Match.HumanTeam] == 0,
+               computer_out = s.Match.BallsLeft[s.Match.ComputerTeam] == 0;
     const int want = human_out && computer_out ? kDraw : human_out ? kLost : computer_out ? kWon : -1;
     const bool won = o == kWon || o == kZoneComplete || o == kLastLevelWon;
     if (!(want == kWon ? won : o == want)) soak.Break("level " + std::to_string(level) + " ended wrongly");
-    if (o == kDraw && !s.DuelNext) soak.Break("a draw did not lead to its duel");
+    if (o == kDraw && !s.Match.DuelNext) soak.Break("a draw did not lead to its duel");
     ++soak.levels;
     soak.outcomes[o] += 1;
     if (o != kDraw) return true;
@@ -234,8 +235,8 @@ int main(int argc, char** argv) {
   while (soak.shots < max_shots) {
     for (int d = 0; d < 3 && soak.shots < max_shots; ++d) {
       for (int level = 0; level < kLevelCount && soak.shots < max_shots; ++level) {
-        s.Difficulty = d;
-        s.DuelNext = false;
+        s.Settings.Difficulty = d;
+        s.Match.DuelNext = false;
         StartLevel(s, level);
         if (!PlayLevel(s, window, soak, max_shots, level) && soak.shots < max_shots) ++unfinished;
       }

@@ -84,13 +84,13 @@ void InstallTestZone(TestGame& s, int z) {
 
 std::unique_ptr<TestGame> UserTurn(std::initializer_list<Ball> balls, bool first_shot) {
   auto s = MakeTable();
-  s->LineColor = kLineColor;
+  s->Colors.LineColor = kLineColor;
   for (const Ball& b : balls) AddBall(*s, b);
   s->View.DrawBalls(s->Table);
-  s->HumanTeam = 0;
-  s->ComputerTeam = 1;
-  s->TeamToShoot = 0;
-  s->FirstShot = first_shot;
+  s->Match.HumanTeam = 0;
+  s->Match.ComputerTeam = 1;
+  s->Match.TeamToShoot = 0;
+  s->Match.FirstShot = first_shot;
   ListSelectableBalls(*s);
   s->Controls.AreaImageEnabled = true;
   s->Controls.MMenuEnabled = true;

@@ -6,7 +6,7 @@
 
 namespace testing_support {
 
-constexpr TWalls kTestWalls = kTableWalls;
+constexpr FloatRect kTestWalls = kTableWalls;
 
 inline Table PlainTable() {
   Table t;

@@ -29,8 +29,8 @@ class FakeWindow : public PictureSide {
     Played.emplace_back(name);
     return true;
   }
-  bool SetMusic(bool pause) override {
-    Music.emplace_back(pause ? "pause" : "resume");
+  bool SetMusic(MusicChange change) override {
+    Music.emplace_back(change == MusicChange::Pause ? "pause" : "resume");
     return MusicAvailable;
   }
   void PlayContactSound(const char* name, float loudness) override {
@@ -48,7 +48,7 @@ class FakeWindow : public PictureSide {
     ++PendingEventCalls;
     if (DuringPendingEvents) DuringPendingEvents();
   }
-  void DrawResult(const GameState& state, int outcome) override {
+  void DrawResult(const GameState& state, ::Outcome outcome) override {
     Outcome = outcome;
     PictureSide::DrawResult(state, outcome);
   }
