@@ -1,1 +1,1 @@
-// Compiled only to make the precompiled Qt headers (see the top CMakeLists.txt).
+// Compiled only to make the precompiled Qt headers (see tools/CMakeLists.txt).
