@@ -3,17 +3,13 @@
 // or cancels, a right press cancels.
 #include "input/aiming.h"
 
+#include "input/key_aim.h"
+
 namespace {
 
 // A ball's hover area is the circle of radius 20 around the integer centre of its square,
 // whatever the ball's own radius.
 constexpr int32_t kHoverRadius2 = 20 * 20;
-
-void CancelAim(GameState& state) {
-  state.Window->EraseAimLine();
-  state.Window->EraseSelectionMark(state);
-  state.Aim.SelectedBall = -1;
-}
 
 bool OverSelectableBall(const GameState& state, int x, int y) {
   const TSelectableBalls& list = state.Aim.SelectableBalls;
@@ -35,6 +31,8 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
   ClearHint(state);
   switch (button) {
     case MouseButton::Left:
+      // The mouse takes over from a ball aimed by keys or a controller.
+      if (KeyAiming(state)) CancelAim(state);
       if (PickBall(state, x, y)) {
         const Ball& b = state.Table.Balls[state.Aim.SelectedBall];
         state.Aim.PressPoint = {b.X, b.Y};
@@ -52,7 +50,8 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
 }
 
 void AreaImageMouseMove(GameState& state, int x, int y) {
-  if (state.Aim.SelectedBall != -1) {
+  // A ball aimed by keys or a controller stays aimed while the mouse merely passes.
+  if (state.Aim.SelectedBall != -1 && !KeyAiming(state)) {
     // Only the line follows the mouse; the mark stays, and nothing else is redrawn.
     state.Window->EraseAimLine();
     state.Aim.AimPoint = {float(x), float(y)};
@@ -63,16 +62,9 @@ void AreaImageMouseMove(GameState& state, int x, int y) {
 }
 
 void AreaImageMouseUp(GameState& state, MouseButton /*button: any release ends the aim*/) {
-  if (state.Aim.SelectedBall == -1) return;
+  if (state.Aim.SelectedBall == -1 || KeyAiming(state)) return;
   if (DragIsShot(state)) {
-    if (state.Match.FirstShot) {
-      // The opening shot decides which side the user plays for the rest of the level.
-      state.Match.FirstShot = false;
-      state.Match.HumanTeam = state.Table.Balls[state.Aim.SelectedBall].Team;
-      state.Match.ComputerTeam = state.Match.HumanTeam == 0 ? 1 : 0;
-      state.Match.TeamToShoot = state.Match.HumanTeam;
-    }
-    Shoot(state);
+    ReleaseShot(state);
   } else {
     CancelAim(state);  // released on or near the ball
   }

@@ -30,11 +30,18 @@ float ShotPower(float drag);
 float DragLength(const GameState& state);
 bool DragIsShot(const GameState& state);
 
+// A release that shoots: the opening shot first makes the ball's side the user's, then Shoot.
+void ReleaseShot(GameState& state);
+
 // Releases SelectedBall towards PressPoint from AimPoint, takes the mark and the line off the table,
 // shuts the mouse out and starts the simulation.
 void Shoot(GameState& state);
 
-// Fills SelectableBalls with the squares of the balls the user may take this turn, in Balls order.
+// Whether the user may take that ball this turn: any on the opening shot, else the user's own.
+bool MayTake(const GameState& state, const Ball& b);
+
+// Fills SelectableBalls with the squares of the balls the user may take this turn, in Balls order;
+// the aim that keys hold starts afresh with the turn.
 void ListSelectableBalls(GameState& state);
 
 // Sets the table's cursor to c and leaves the screen-wide cursor at the default.

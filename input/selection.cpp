@@ -3,13 +3,9 @@
 #include "input/players.h"
 #include "table/table_objects.h"
 
-namespace {
-
 bool MayTake(const GameState& state, const Ball& b) {
   return state.Match.FirstShot || b.Team == PersonsSide(state);
 }
-
-}  // namespace
 
 bool PickBall(GameState& state, int32_t x, int32_t y) {
   state.Aim.SelectedBall = -1;
@@ -27,6 +23,9 @@ bool PickBall(GameState& state, int32_t x, int32_t y) {
 void ListSelectableBalls(GameState& state) {
   TSelectableBalls& list = state.Aim.SelectableBalls;
   list.Count = 0;
+  // A turn starts with no ball aimed: a key aim left from a level given up is gone.
+  state.Aim.KeyAim.Fresh = true;
+  state.Aim.KeyAim.Active = false;
   const Table& t = state.Table;
   for (int32_t i = 0; i < t.BallCount; ++i) {
     if (MayTake(state, t.Balls[i])) list.Rects[list.Count++] = BallRect(t.Balls[i]);

@@ -1,4 +1,5 @@
-// The drag's length, the release rule, and Shoot, which turns the drag into the ball's velocity.
+// The drag's length, the release rule, the release that shoots, and Shoot, which turns the drag into
+// the ball's velocity.
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +27,17 @@ float DragLength(const GameState& state) {
 
 bool DragIsShot(const GameState& state) {
   return DragLength(state) > state.Table.Balls[state.Aim.SelectedBall].Radius;
+}
+
+void ReleaseShot(GameState& state) {
+  if (state.Match.FirstShot) {
+    // The opening shot decides which side the user plays for the rest of the level.
+    state.Match.FirstShot = false;
+    state.Match.HumanTeam = state.Table.Balls[state.Aim.SelectedBall].Team;
+    state.Match.ComputerTeam = state.Match.HumanTeam == 0 ? 1 : 0;
+    state.Match.TeamToShoot = state.Match.HumanTeam;
+  }
+  Shoot(state);
 }
 
 void Shoot(GameState& state) {

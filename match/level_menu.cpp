@@ -1,5 +1,7 @@
 #include "match/level_menu.h"
 
+#include <algorithm>
+
 #include "match/progress.h"
 #include "match/turn_flow.h"
 #include "platform/translate.h"
@@ -7,7 +9,8 @@
 
 namespace {
 
-constexpr int kButtonPitch = 29;  // from one level button to the next in a zone's group
+constexpr int kButtonPitch = 29;                // from one level button to the next in a zone's group
+constexpr int kLevelsPerRow = kLevelCount / 2;  // zones 0 to 2 along the top, 3 to 5 along the bottom
 
 // The clickable square inside the difficulty badge, bounds inclusive.
 bool InDifficultyArea(int x, int y) { return x >= 613 && x <= 681 && y >= 172 && y <= 240; }
@@ -25,6 +28,7 @@ void ComputeLevelButtons(GameState& state) {
 
 void RedrawLevelMenu(GameState& state) {
   ComputeLevelButtons(state);
+  state.LevelSelect.LevelFocus.Level = state.Match.CurLevel;
   // The redraw lets the window paint in its middle; whoever redraws goes on after it.
   const TInputRefusal refusal(state);
   state.Window->RedrawLevelMenu(state);
@@ -88,18 +92,50 @@ void MenuImageMouseDown(GameState& state, int x, int y) {
     if (InDifficultyArea(x, y)) ShowLevelMenu(state);
     return;
   }
-  if (state.LevelSelect.HoverLevel <= state.Settings.MaxLevel) {
-    state.Match.DuelNext = false;
-    SetMusic(state, MusicChange::Pause);
-    try {
-      StartLevel(state, state.LevelSelect.HoverLevel);
-    } catch (...) {
-      // The level's zone was refused: the level-select screen stays, and its music plays on under
-      // the message that says why.
-      SetMusic(state, MusicChange::Resume);
-      throw;
-    }
+  if (state.LevelSelect.HoverLevel <= state.Settings.MaxLevel) PlayLevel(state, state.LevelSelect.HoverLevel);
+}
+
+void PlayLevel(GameState& state, int level) {
+  state.Match.DuelNext = false;
+  SetMusic(state, MusicChange::Pause);
+  try {
+    StartLevel(state, level);
+  } catch (...) {
+    // The level's zone was refused: the level-select screen stays, and its music plays on under
+    // the message that says why.
+    SetMusic(state, MusicChange::Resume);
+    throw;
   }
+}
+
+void MoveLevelFocus(GameState& state, FocusMove move) {
+  TLevelFocus& f = state.LevelSelect.LevelFocus;
+  const int at = std::clamp(int(f.Level), 0, int(state.Settings.MaxLevel));
+  int to = at;
+  switch (move) {
+    case FocusMove::Left:
+      to = at - 1;
+      break;
+    case FocusMove::Right:
+      to = at + 1;
+      break;
+    case FocusMove::Up:
+      to = at - kLevelsPerRow;
+      break;
+    case FocusMove::Down:
+      // Down to the nearest unlocked button of the row below, when it has one.
+      to = at < kLevelsPerRow && state.Settings.MaxLevel >= kLevelsPerRow
+               ? std::min(at + kLevelsPerRow, int(state.Settings.MaxLevel))
+               : -1;
+      break;
+  }
+  if (to >= 0 && to <= state.Settings.MaxLevel) f.Level = to;
+  f.Shown = true;
+  state.Window->ShowLevelFocus(state);
+}
+
+void StartFocusedLevel(GameState& state) {
+  PlayLevel(state, std::clamp(int(state.LevelSelect.LevelFocus.Level), 0, int(state.Settings.MaxLevel)));
 }
 
 void MMenuClick(GameState& state) {

@@ -38,6 +38,19 @@ std::string LockedLevelHint(int level);
 // difficulty badge moves to the next difficulty.
 void MenuImageMouseDown(GameState& state, int x, int y);
 
+// Starts level `level` from the level-select screen with its zone's ball count, the menu music
+// paused; a zone that is refused leaves the screen and its music as they were.
+void PlayLevel(GameState& state, int level);
+
+// The focus of the keys and a controller's D-pad on the level-select screen: it moves over the
+// unlocked level buttons as they lie (three zones a row, three buttons a zone; Left and Right also
+// run on from the end of a row to the next) and shows. It follows the current level whenever the
+// screen is redrawn.
+enum class FocusMove { Left, Right, Up, Down };
+void MoveLevelFocus(GameState& state, FocusMove move);
+// Enter: plays the level with the focus, the current level while the focus has not shown.
+void StartFocusedLevel(GameState& state);
+
 // "Menu": suspends a level for the level-select screen. "Continue": goes back to it.
 void MMenuClick(GameState& state);
 void MContinueClick(GameState& state);

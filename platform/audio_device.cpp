@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl_start.h"
+
 namespace platform {
 
 namespace {
@@ -14,9 +16,7 @@ constexpr int kMixFrames = 1024;
 int claims = 0;  // UI thread only
 
 bool OpenShared() {
-  // The window handles quitting; SDL must not take over the terminal's signals.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!InitSdlSubSystem(SDL_INIT_AUDIO)) return false;
   // No format changes allowed: SDL converts for the hardware, and the game always mixes in the
   // format the header names.
   if (Mix_OpenAudioDevice(kAudioFrequency, AUDIO_S16SYS, kAudioChannels, kMixFrames, nullptr, 0) != 0) {
@@ -30,6 +30,12 @@ bool OpenShared() {
 }
 
 }  // namespace
+
+bool InitSdlSubSystem(uint32_t flags) {
+  // The window handles quitting; SDL must not take over the terminal's signals.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return SDL_InitSubSystem(flags) == 0;
+}
 
 bool AudioDevice::Open() {
   if (open_) return true;

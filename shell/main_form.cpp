@@ -13,7 +13,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <utility>
 
 #include "match/hint.h"
@@ -26,6 +28,7 @@
 #include "platform/data_folder.h"
 #include "shell/forms.h"
 #include "shell/language.h"
+#include "shell/pad_poller.h"
 #include "shell/qt_window.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -70,8 +73,11 @@ TMainForm::TMainForm(const std::string& language)
   platform::ProcessPendingEvents();
   about_ = new TAboutForm(this, language_);
   BuildGame(*window_, state);
+  pads_ = new TPadPoller(
+      state, [this] { Sync(); }, this);
   view_->AfterFirstPaint([this] {
     LoadMenuMusic(*window_, *state_);
+    pads_->Start();
     Sync();
   });
 
@@ -206,32 +212,78 @@ void TMainForm::EscapeKeyDown() {
   Sync();
 }
 
+bool TMainForm::NewPress(const QKeyEvent& event) {
+  // A held key repeats. Qt does not always mark the repeats: a server may hold back the releases and
+  // send bare presses, or send each repeat as a release and a press at the same moment, which no hand
+  // can do.
+  const int key = event.key();
+  const bool repeat = event.isAutoRepeat() || held_.contains(key) ||
+                      (event.timestamp() != 0 && released_at_.value(key, 0) == event.timestamp());
+  held_.insert(key);
+  return !repeat;
+}
+
+bool TMainForm::event(QEvent* event) {
+  // Tab and Shift+Tab choose balls here; they move no keyboard focus between the window's parts.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+  }
+  return QMainWindow::event(event);
+}
+
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    // A held key repeats; only a new press counts, or holding Escape would flick between the table
-    // and the level-select screen. Qt does not always mark the repeats: a server may hold back the
-    // releases and send bare presses, or send each repeat as a release and a press at the same
-    // moment, which no hand can do.
-    const bool repeat = event->isAutoRepeat() || escape_held_ ||
-                        (event->timestamp() != 0 && event->timestamp() == escape_released_at_);
-    escape_held_ = true;
-    if (!repeat) EscapeKeyDown();
+  // Holding Escape must not flick between the table and the level-select screen, nor Enter start
+  // level after level: only new presses count for them. Tab and the arrows repeat while held.
+  struct KeyOf {
+    int qt;
+    GameKey key;
+    bool repeats;
+  };
+  static constexpr KeyOf kKeys[] = {
+      {Qt::Key_Escape, GameKey::Escape, false},
+      {Qt::Key_Return, GameKey::Enter, false},
+      {Qt::Key_Enter, GameKey::Enter, false},
+      {Qt::Key_Space, GameKey::Space, false},
+      {Qt::Key_D, GameKey::D, false},
+      {Qt::Key_Tab, GameKey::Tab, true},
+      {Qt::Key_Backtab, GameKey::BackTab, true},
+      {Qt::Key_Left, GameKey::Left, true},
+      {Qt::Key_Right, GameKey::Right, true},
+      {Qt::Key_Up, GameKey::Up, true},
+      {Qt::Key_Down, GameKey::Down, true},
+  };
+  const auto* k =
+      std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyOf& k) { return k.qt == event->key(); });
+  // Shift is the game's; with Ctrl, Alt or Meta the key is not the game's.
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (k == std::end(kKeys) || !plain) {
+    QMainWindow::keyPressEvent(event);
     return;
   }
-  QMainWindow::keyPressEvent(event);
+  if (!k->repeats && !NewPress(*event)) return;
+  if (k->key == GameKey::Escape) {
+    EscapeKeyDown();
+    return;
+  }
+  KeyDown(*state_, k->key, event->modifiers() & Qt::ShiftModifier);
+  Sync();
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
-    escape_held_ = false;
-    escape_released_at_ = event->timestamp();
+  if (!event->isAutoRepeat()) {
+    held_.remove(event->key());
+    released_at_.insert(event->key(), event->timestamp());
   }
   QMainWindow::keyReleaseEvent(event);
 }
 
 void TMainForm::changeEvent(QEvent* event) {
   // A release that went to another window is lost: the next press is a new one.
-  if (event->type() == QEvent::ActivationChange) escape_held_ = false;
+  if (event->type() == QEvent::ActivationChange) held_.clear();
   QMainWindow::changeEvent(event);
 }
 

@@ -4,7 +4,9 @@
 // rules of its own.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QSet>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@ class TSplashForm;
 class TQtWindow;
 class TTableView;
 class TTurnStatus;
+class TPadPoller;
 
 class TMainForm : public QMainWindow {
  public:
@@ -34,6 +37,7 @@ class TMainForm : public QMainWindow {
   TSplashForm* SplashForm() { return splash_; }
   TAboutForm* AboutForm() { return about_; }
   TTurnStatus* TurnStatus() { return status_; }
+  TPadPoller* PadPoller() { return pads_; }
   // The folder the game's data came from at start-up.
   const std::string& DataFolder() const;
 
@@ -60,6 +64,7 @@ class TMainForm : public QMainWindow {
   void ToggleFullScreen();
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // FormClose
   void keyPressEvent(QKeyEvent* event) override;
@@ -76,6 +81,8 @@ class TMainForm : public QMainWindow {
   void About1Click();
   // Says where a page is when no program could be found to open it: the player can open it by hand.
   void CannotOpen(const QString& what, const QString& where);
+  // Whether a key's press is a new one, not a held key's repeat.
+  bool NewPress(const QKeyEvent& event);
 
   std::string language_;
   std::unique_ptr<GameState> state_;
@@ -84,8 +91,9 @@ class TMainForm : public QMainWindow {
   TSplashForm* splash_ = nullptr;
   TAboutForm* about_ = nullptr;
   TTurnStatus* status_ = nullptr;
-  bool escape_held_ = false;  // Escape is down: its repeats are not new presses
-  quint64 escape_released_at_ = 0;
+  TPadPoller* pads_ = nullptr;
+  QSet<int> held_;  // keys down whose repeats are not new presses
+  QHash<int, quint64> released_at_;
   Qt::WindowStates placed_state_ = Qt::WindowNoState;  // the stored state, until the first show
   Qt::WindowStates before_full_screen_ = Qt::WindowNoState;
   QSize normal_size_;  // the last size the window had while neither maximized nor full screen

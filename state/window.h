@@ -67,6 +67,8 @@ class TWindow {
   virtual void DrawResult(const GameState& state, Outcome outcome) = 0;
   // The current level's button on the level-select picture shows its other picture.
   virtual void BlinkLevelButton(const GameState& state) = 0;
+  // The level-select focus moved, came or went: it is drawn around its button, and only there.
+  virtual void ShowLevelFocus(const GameState& state) = 0;
 };
 
 // A window with nothing behind it: sounds "play", no timer runs, pictures are not drawn.
@@ -94,6 +96,7 @@ class TNullWindow : public TWindow {
   void EraseHint() override {}
   void DrawResult(const GameState&, Outcome) override {}
   void BlinkLevelButton(const GameState&) override {}
+  void ShowLevelFocus(const GameState&) override {}
 };
 
 // Holds nothing, so one serves every game state that has no window of its own.

@@ -20,25 +20,9 @@ using testing_support::AddBall;
 using testing_support::MakeTable;
 using testing_support::TestBall;
 using testing_support::TestGame;
+using testing_support::UserTurn;
 
-// Unlike every background pixel (blue 100 and more) and both ball sprites.
-constexpr platform::Color kLine = platform::RGB(250, 240, 0);
-
-// A user's turn on the test table: the balls drawn in slot order, the user playing team 0, the
-// selectable balls listed and the table open to the mouse.
-std::unique_ptr<TestGame> UserTurn(std::initializer_list<Ball> balls, bool first_shot = false) {
-  auto s = MakeTable();
-  s->Colors.LineColor = kLine;
-  for (const Ball& b : balls) AddBall(*s, b);
-  s->View.DrawBalls(s->Table);
-  s->Match.HumanTeam = 0;
-  s->Match.ComputerTeam = 1;
-  s->Match.TeamToShoot = 0;
-  s->Match.FirstShot = first_shot;
-  ListSelectableBalls(*s);
-  s->Controls.AreaImageEnabled = true;
-  return s;
-}
+constexpr platform::Color kLine = testing_support::kLineColor;
 
 // The box the selection mark may cover: 5 pixels around the centre, truncated.
 IntRect MarkBox(const Ball& b) {

@@ -122,7 +122,9 @@ TEST_P(Language, the_menu_bar_holds_its_items_and_the_longest_status_side_by_sid
   // The status is as wide as its longest text needs.
   for (const char* text : kStatusTexts) {
     const QString shown = QCoreApplication::translate("Status", text);
-    if (!GetParam().empty()) EXPECT_NE(shown, QString::fromUtf8(text));
+    if (!GetParam().empty()) {
+      EXPECT_NE(shown, QString::fromUtf8(text));
+    }
     EXPECT_LE(form.TurnStatus()->fontMetrics().horizontalAdvance(shown), status->width())
         << shown.toStdString();
   }

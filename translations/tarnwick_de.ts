@@ -1015,6 +1015,110 @@ Auf Schwer und mit zwei Spielern gibt es keinen Tipp. Einen Tipp zu verlangen ä
         <source>More ways to play</source>
         <translation>Weitere Arten zu spielen</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Everything the mouse does, the keys do too, and so does a game controller. You can
+change from one to the other at any moment: press on a ball with the mouse and the mouse takes over;
+press a key and the keys do.&lt;/p&gt;
+&lt;h3&gt;Aiming with the keys&lt;/h3&gt;
+&lt;p&gt;On your turn press &lt;kbd&gt;Tab&lt;/kbd&gt; to take one of your balls: it gets the selection mark and the
+dotted aim line, just as if you had pressed on it with the mouse. The first ball you take in a turn
+aims at the middle of the table, at a middle strength (2 of 3).&lt;/p&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;The next or the previous of the balls you may take, round and round. The aim keeps its direction and strength as you step.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Turn the aim 5° at a time, anticlockwise or clockwise; 72 presses turn it right round.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Turn it 0.5° at a time, for a fine cut.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Pull back further or less, 5 pixels at a time (a tenth of the strength), from 25 pixels to 150 (full strength), the range of a pull with the mouse.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;The same, a pixel at a time.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Space&lt;/kbd&gt; or &lt;kbd&gt;Enter&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Shoot.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Call the shot off. The next &lt;kbd&gt;Esc&lt;/kbd&gt; leaves the level for the level-select screen.&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Hold an arrow key and the aim keeps turning, or the pull keeps growing. A shot aimed with the keys
+is exactly the shot you would get by pressing on the ball with the mouse, pulling back to the first
+dot of the line and letting go there.&lt;/p&gt;
+&lt;h3&gt;Choosing a level with the keys&lt;/h3&gt;
+&lt;p&gt;On the level-select screen the arrow keys move a ring of aqua light over the open level buttons:
+&lt;kbd&gt;←&lt;/kbd&gt; and &lt;kbd&gt;→&lt;/kbd&gt; go from level to level (and on to the next row at the end of one),
+&lt;kbd&gt;↑&lt;/kbd&gt; and &lt;kbd&gt;↓&lt;/kbd&gt; between the top and the bottom row of zones. &lt;kbd&gt;Enter&lt;/kbd&gt; plays the
+level in the ring; before you have moved the ring, it plays the blinking current level.
+&lt;kbd&gt;D&lt;/kbd&gt; turns the difficulty dial, as a click on the badge does. On the result screen,
+&lt;kbd&gt;Enter&lt;/kbd&gt; goes on, as a click does.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Alles, was die Maus kann, können auch die Tasten, und ebenso ein Controller. Du kannst jederzeit
+wechseln: Drückst du mit der Maus auf eine Kugel, übernimmt die Maus; drückst du eine Taste, übernehmen
+die Tasten.&lt;/p&gt;
+&lt;h3&gt;Zielen mit den Tasten&lt;/h3&gt;
+&lt;p&gt;Drücke in deinem Zug &lt;kbd&gt;Tab&lt;/kbd&gt;, um eine deiner Kugeln zu nehmen: Sie bekommt die Markierung und
+die gepunktete Ziellinie, genau als hättest du mit der Maus auf sie gedrückt. Die erste Kugel, die du in
+einem Zug nimmst, zielt auf die Tischmitte, mit mittlerer Stärke (2 von 3).&lt;/p&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Taste&lt;/th&gt;&lt;th&gt;Was sie tut&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Umschalt&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Die nächste oder die vorige der Kugeln, die du nehmen darfst, immer im Kreis. Das Ziel behält dabei Richtung und Stärke.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Dreht das Ziel um je 5°, gegen oder mit dem Uhrzeigersinn; 72 Drücke drehen es einmal ganz herum.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Umschalt&lt;/kbd&gt;+&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Dreht es um je 0,5°, für einen feinen Schnitt.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Zieht weiter oder weniger weit zurück, je 5 Pixel (ein Zehntel der Stärke), von 25 Pixeln bis 150 (volle Stärke): so weit, wie du mit der Maus ziehst.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Umschalt&lt;/kbd&gt;+&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Dasselbe, Pixel für Pixel.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Leertaste&lt;/kbd&gt; oder &lt;kbd&gt;Enter&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Stoßen.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Sagt den Stoß ab. Das nächste &lt;kbd&gt;Esc&lt;/kbd&gt; verlässt das Level zur Levelauswahl.&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Hältst du eine Pfeiltaste gedrückt, dreht sich das Ziel weiter oder der Zug wird länger. Ein Stoß, der
+mit den Tasten gezielt ist, ist genau der Stoß, den du bekommst, wenn du mit der Maus auf die Kugel
+drückst, bis zum ersten Punkt der Linie zurückziehst und dort loslässt.&lt;/p&gt;
+&lt;h3&gt;Ein Level mit den Tasten wählen&lt;/h3&gt;
+&lt;p&gt;In der Levelauswahl bewegen die Pfeiltasten einen Ring aus aquablauem Licht über die offenen
+Level-Knöpfe: &lt;kbd&gt;←&lt;/kbd&gt; und &lt;kbd&gt;→&lt;/kbd&gt; gehen von Level zu Level (und am Ende einer Reihe in die
+nächste), &lt;kbd&gt;↑&lt;/kbd&gt; und &lt;kbd&gt;↓&lt;/kbd&gt; zwischen der oberen und der unteren Reihe der Zonen.
+&lt;kbd&gt;Enter&lt;/kbd&gt; spielt das Level im Ring; bevor du den Ring bewegt hast, spielt es das blinkende
+aktuelle Level. &lt;kbd&gt;D&lt;/kbd&gt; dreht den Schwierigkeitsregler, wie ein Klick auf das Schild. Auf dem
+Ergebnisbild geht es mit &lt;kbd&gt;Enter&lt;/kbd&gt; weiter, wie mit einem Klick.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The level buttons of the first zone: the second ringed in aqua light, the third lit gold</source>
+        <translation>Die Level-Knöpfe der ersten Zone: der zweite in einem Ring aus aquablauem Licht, der dritte golden</translation>
+    </message>
+    <message>
+        <source>The ring of the keys on level 2; level 3, the current level, blinks gold as always.</source>
+        <translation>Der Ring der Tasten auf Level 2; Level 3, das aktuelle Level, blinkt wie immer golden.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A game controller&lt;/h3&gt;
+&lt;p&gt;Plug in a game controller, before the game starts or while it runs, and play with it. Any
+controller that the computer knows as a game controller will do; the buttons are named here as on
+the common layout (A at the bottom of the four, B on the right, Y at the top).&lt;/p&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Control&lt;/th&gt;&lt;th&gt;On the table, on your turn&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Left stick&lt;/td&gt;&lt;td&gt;Points the aim the way the ball is to go; with no ball taken, it takes your first one.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Right stick, triggers&lt;/td&gt;&lt;td&gt;Push the right stick up, or press the right trigger, to pull back further; down, or the left trigger, for less. Pressed all the way, the pull goes from the shortest to the longest in just over a second.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Shoulder buttons&lt;/td&gt;&lt;td&gt;The previous (left) or the next (right) of your balls, as &lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt; and &lt;kbd&gt;Tab&lt;/kbd&gt; do.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;D-pad&lt;/td&gt;&lt;td&gt;Left and right turn the aim 0.5° at a time; up and down change the pull 5 pixels at a time.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;A&lt;/td&gt;&lt;td&gt;Shoot.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;B&lt;/td&gt;&lt;td&gt;Call the shot off.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Start&lt;/td&gt;&lt;td&gt;%1 during a level, %2 on the level-select screen, as &lt;kbd&gt;Esc&lt;/kbd&gt; does.&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;On the level-select screen the D-pad moves the ring, A plays its level and Y turns the difficulty
+dial; on the result screen A goes on. A controller plays only your turns: while the computer aims,
+it waits, as the mouse and the keys do.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ein Controller&lt;/h3&gt;
+&lt;p&gt;Schließe einen Controller an, vor dem Start oder während das Spiel läuft, und spiele damit. Jeder
+Controller, den der Computer als Gamecontroller kennt, geht; die Tasten sind hier wie auf der üblichen
+Anordnung benannt (A die untere der vier, B die rechte, Y die obere).&lt;/p&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Bedienelement&lt;/th&gt;&lt;th&gt;Auf dem Tisch, in deinem Zug&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Linker Stick&lt;/td&gt;&lt;td&gt;Richtet das Ziel dorthin, wohin die Kugel laufen soll; ist keine Kugel genommen, nimmt er deine erste.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Rechter Stick, Trigger&lt;/td&gt;&lt;td&gt;Rechten Stick nach oben oder rechten Trigger drücken, um weiter zurückzuziehen; nach unten oder linken Trigger für weniger. Ganz durchgedrückt geht der Zug in gut einer Sekunde vom kürzesten zum längsten.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Schultertasten&lt;/td&gt;&lt;td&gt;Die vorige (links) oder die nächste (rechts) deiner Kugeln, wie &lt;kbd&gt;Umschalt&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt; und &lt;kbd&gt;Tab&lt;/kbd&gt;.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Steuerkreuz&lt;/td&gt;&lt;td&gt;Links und rechts drehen das Ziel um je 0,5°; oben und unten ändern den Zug um je 5 Pixel.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;A&lt;/td&gt;&lt;td&gt;Stoßen.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;B&lt;/td&gt;&lt;td&gt;Sagt den Stoß ab.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Start&lt;/td&gt;&lt;td&gt;%1 während eines Levels, %2 in der Levelauswahl, wie &lt;kbd&gt;Esc&lt;/kbd&gt;.&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;In der Levelauswahl bewegt das Steuerkreuz den Ring, A spielt sein Level und Y dreht den
+Schwierigkeitsregler; auf dem Ergebnisbild geht es mit A weiter. Ein Controller spielt nur deine Züge:
+Während der Computer zielt, wartet er, wie Maus und Tasten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Playing with the keyboard or a controller</source>
+        <translation>Mit Tastatur oder Controller spielen</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

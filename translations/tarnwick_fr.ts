@@ -1015,6 +1015,110 @@ En Difficile, et à deux joueurs, il n’y a pas de conseil. En demander un ne c
         <source>More ways to play</source>
         <translation>D’autres façons de jouer</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Everything the mouse does, the keys do too, and so does a game controller. You can
+change from one to the other at any moment: press on a ball with the mouse and the mouse takes over;
+press a key and the keys do.&lt;/p&gt;
+&lt;h3&gt;Aiming with the keys&lt;/h3&gt;
+&lt;p&gt;On your turn press &lt;kbd&gt;Tab&lt;/kbd&gt; to take one of your balls: it gets the selection mark and the
+dotted aim line, just as if you had pressed on it with the mouse. The first ball you take in a turn
+aims at the middle of the table, at a middle strength (2 of 3).&lt;/p&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;The next or the previous of the balls you may take, round and round. The aim keeps its direction and strength as you step.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Turn the aim 5° at a time, anticlockwise or clockwise; 72 presses turn it right round.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Turn it 0.5° at a time, for a fine cut.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Pull back further or less, 5 pixels at a time (a tenth of the strength), from 25 pixels to 150 (full strength), the range of a pull with the mouse.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;The same, a pixel at a time.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Space&lt;/kbd&gt; or &lt;kbd&gt;Enter&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Shoot.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Call the shot off. The next &lt;kbd&gt;Esc&lt;/kbd&gt; leaves the level for the level-select screen.&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Hold an arrow key and the aim keeps turning, or the pull keeps growing. A shot aimed with the keys
+is exactly the shot you would get by pressing on the ball with the mouse, pulling back to the first
+dot of the line and letting go there.&lt;/p&gt;
+&lt;h3&gt;Choosing a level with the keys&lt;/h3&gt;
+&lt;p&gt;On the level-select screen the arrow keys move a ring of aqua light over the open level buttons:
+&lt;kbd&gt;←&lt;/kbd&gt; and &lt;kbd&gt;→&lt;/kbd&gt; go from level to level (and on to the next row at the end of one),
+&lt;kbd&gt;↑&lt;/kbd&gt; and &lt;kbd&gt;↓&lt;/kbd&gt; between the top and the bottom row of zones. &lt;kbd&gt;Enter&lt;/kbd&gt; plays the
+level in the ring; before you have moved the ring, it plays the blinking current level.
+&lt;kbd&gt;D&lt;/kbd&gt; turns the difficulty dial, as a click on the badge does. On the result screen,
+&lt;kbd&gt;Enter&lt;/kbd&gt; goes on, as a click does.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tout ce que fait la souris, le clavier le fait aussi, et une manette de jeu également. Vous pouvez
+passer de l’un à l’autre à tout moment&#xa0;: appuyez sur une bille avec la souris et la souris prend la main&#xa0;;
+appuyez sur une touche et c’est le clavier.&lt;/p&gt;
+&lt;h3&gt;Viser au clavier&lt;/h3&gt;
+&lt;p&gt;À votre tour, appuyez sur &lt;kbd&gt;Tab&lt;/kbd&gt; pour prendre une de vos billes&#xa0;: elle reçoit la marque et la
+ligne de visée pointillée, exactement comme si vous aviez appuyé dessus avec la souris. La première bille
+que vous prenez dans un tour vise le milieu de la table, avec une force moyenne (2 sur 3).&lt;/p&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Touche&lt;/th&gt;&lt;th&gt;Ce qu’elle fait&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Maj&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;La bille suivante ou précédente parmi celles que vous pouvez prendre, en boucle. La visée garde sa direction et sa force.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Tourne la visée de 5° à la fois, dans le sens inverse ou dans le sens des aiguilles d’une montre&#xa0;; 72 appuis font un tour complet.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Maj&lt;/kbd&gt;+&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;La tourne de 0,5° à la fois, pour une coupe fine.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Tire plus ou moins loin en arrière, 5 pixels à la fois (un dixième de la force), de 25 pixels à 150 (pleine force), comme avec la souris.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Maj&lt;/kbd&gt;+&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;La même chose, pixel par pixel.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Espace&lt;/kbd&gt; ou &lt;kbd&gt;Entrée&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Tire.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Échap&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Annule le tir. L’&lt;kbd&gt;Échap&lt;/kbd&gt; suivant quitte le niveau pour l’écran de choix du niveau.&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Maintenez une flèche enfoncée et la visée continue de tourner, ou la traction de s’allonger. Un tir visé
+au clavier est exactement celui que vous obtiendriez en appuyant sur la bille avec la souris, en tirant
+jusqu’au premier point de la ligne et en relâchant là.&lt;/p&gt;
+&lt;h3&gt;Choisir un niveau au clavier&lt;/h3&gt;
+&lt;p&gt;Sur l’écran de choix du niveau, les flèches déplacent un anneau de lumière turquoise sur les boutons
+de niveau ouverts&#xa0;: &lt;kbd&gt;←&lt;/kbd&gt; et &lt;kbd&gt;→&lt;/kbd&gt; vont d’un niveau à l’autre (et passent à la rangée
+suivante au bout d’une rangée), &lt;kbd&gt;↑&lt;/kbd&gt; et &lt;kbd&gt;↓&lt;/kbd&gt; entre la rangée de zones du haut et celle du
+bas. &lt;kbd&gt;Entrée&lt;/kbd&gt; joue le niveau dans l’anneau&#xa0;; avant que vous ayez déplacé l’anneau, il joue le
+niveau en cours, qui clignote. &lt;kbd&gt;D&lt;/kbd&gt; tourne le cadran de difficulté, comme un clic sur le badge.
+Sur l’écran de résultat, &lt;kbd&gt;Entrée&lt;/kbd&gt; continue, comme un clic.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The level buttons of the first zone: the second ringed in aqua light, the third lit gold</source>
+        <translation>Les boutons de niveau de la première zone&#xa0;: le deuxième entouré d’un anneau de lumière turquoise, le troisième doré</translation>
+    </message>
+    <message>
+        <source>The ring of the keys on level 2; level 3, the current level, blinks gold as always.</source>
+        <translation>L’anneau du clavier sur le niveau 2&#xa0;; le niveau 3, le niveau en cours, clignote en or comme toujours.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A game controller&lt;/h3&gt;
+&lt;p&gt;Plug in a game controller, before the game starts or while it runs, and play with it. Any
+controller that the computer knows as a game controller will do; the buttons are named here as on
+the common layout (A at the bottom of the four, B on the right, Y at the top).&lt;/p&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Control&lt;/th&gt;&lt;th&gt;On the table, on your turn&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Left stick&lt;/td&gt;&lt;td&gt;Points the aim the way the ball is to go; with no ball taken, it takes your first one.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Right stick, triggers&lt;/td&gt;&lt;td&gt;Push the right stick up, or press the right trigger, to pull back further; down, or the left trigger, for less. Pressed all the way, the pull goes from the shortest to the longest in just over a second.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Shoulder buttons&lt;/td&gt;&lt;td&gt;The previous (left) or the next (right) of your balls, as &lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt; and &lt;kbd&gt;Tab&lt;/kbd&gt; do.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;D-pad&lt;/td&gt;&lt;td&gt;Left and right turn the aim 0.5° at a time; up and down change the pull 5 pixels at a time.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;A&lt;/td&gt;&lt;td&gt;Shoot.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;B&lt;/td&gt;&lt;td&gt;Call the shot off.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Start&lt;/td&gt;&lt;td&gt;%1 during a level, %2 on the level-select screen, as &lt;kbd&gt;Esc&lt;/kbd&gt; does.&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;On the level-select screen the D-pad moves the ring, A plays its level and Y turns the difficulty
+dial; on the result screen A goes on. A controller plays only your turns: while the computer aims,
+it waits, as the mouse and the keys do.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Une manette de jeu&lt;/h3&gt;
+&lt;p&gt;Branchez une manette, avant le lancement du jeu ou pendant la partie, et jouez avec. Toute manette que
+l’ordinateur reconnaît comme manette de jeu convient&#xa0;; les boutons sont nommés ici comme sur la
+disposition courante (A en bas des quatre, B à droite, Y en haut).&lt;/p&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Commande&lt;/th&gt;&lt;th&gt;Sur la table, à votre tour&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Stick gauche&lt;/td&gt;&lt;td&gt;Oriente la visée dans la direction où la bille doit partir&#xa0;; si aucune bille n’est prise, il prend votre première.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Stick droit, gâchettes&lt;/td&gt;&lt;td&gt;Poussez le stick droit vers le haut, ou pressez la gâchette droite, pour tirer plus loin&#xa0;; vers le bas, ou la gâchette gauche, pour moins. À fond, la traction passe de la plus courte à la plus longue en un peu plus d’une seconde.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Boutons de tranche&lt;/td&gt;&lt;td&gt;La bille précédente (gauche) ou suivante (droite), comme &lt;kbd&gt;Maj&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt; et &lt;kbd&gt;Tab&lt;/kbd&gt;.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Croix directionnelle&lt;/td&gt;&lt;td&gt;Gauche et droite tournent la visée de 0,5° à la fois&#xa0;; haut et bas changent la traction de 5 pixels à la fois.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;A&lt;/td&gt;&lt;td&gt;Tire.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;B&lt;/td&gt;&lt;td&gt;Annule le tir.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Start&lt;/td&gt;&lt;td&gt;%1 pendant un niveau, %2 sur l’écran de choix du niveau, comme &lt;kbd&gt;Échap&lt;/kbd&gt;.&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Sur l’écran de choix du niveau, la croix directionnelle déplace l’anneau, A joue son niveau et Y tourne
+le cadran de difficulté&#xa0;; sur l’écran de résultat, A continue. Une manette ne joue que vos tours&#xa0;:
+pendant que l’ordinateur vise, elle attend, comme la souris et le clavier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Playing with the keyboard or a controller</source>
+        <translation>Jouer au clavier ou à la manette</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

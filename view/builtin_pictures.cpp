@@ -55,6 +55,8 @@ void LoadBuiltinPictures(TView& view, GameState& state, const std::string& langu
   Load(p.OnBtnImage, n::kOnButton);
   Load(p.OffBtnImage, n::kOffButton);
   Load(p.SelectBtnImage, n::kSelectButton);
+  Load(p.FocusImage, n::kFocus);
+  Load(p.FocusMaskImage, n::kFocusMask);
   Load(p.MenuJpgImage, n::kMenu, language);
   Load(p.LostImage, n::kLost, language);
   Load(p.WonImage, n::kWon, language);
@@ -69,6 +71,8 @@ void LoadBuiltinPictures(TView& view, GameState& state, const std::string& langu
   view.MenuBtnImages.Add(p.OnBtnImage);
   view.MenuBtnImages.Add(p.OffBtnImage);
   view.MenuBtnImages.Add(p.SelectBtnImage);
+  view.FocusImages.Clear();
+  view.FocusImages.Add(p.FocusImage, &p.FocusMaskImage);
 
   ZonePictures& z = view.Zones[0];
   z.Background = CopyOf(p.Level10Image);

@@ -1,5 +1,5 @@
-// The level-select picture: background, difficulty overlay, locked and unlocked level buttons, and
-// the current level's button blinking.
+// The level-select picture: background, difficulty overlay, locked and unlocked level buttons, the
+// current level's button blinking, and the ring of the keys' focus.
 #include "view/view.h"
 
 namespace {
@@ -30,6 +30,27 @@ void TView::RedrawLevelMenu(const GameState& state) {
     MenuBtnImages.Draw(MenuImage, i > state.Settings.MaxLevel ? kLockedButton : kUnlockedButton,
                        state.LevelSelect.LevelButtons[i].x, state.LevelSelect.LevelButtons[i].y);
   }
+  focus_drawn_ = -1;
+  ShowLevelFocus(state);
+}
+
+void TView::ShowLevelFocus(const GameState& state) {
+  if (focus_drawn_ != -1) {
+    // The ring lies around the button, never on it: the clean picture comes back around it.
+    const HPos& b = state.LevelSelect.LevelButtons[focus_drawn_];
+    for (int y = b.y - kFocusMargin; y < b.y + kButtonSize + kFocusMargin; ++y) {
+      for (int x = b.x - kFocusMargin; x < b.x + kButtonSize + kFocusMargin; ++x) {
+        const bool on_button = x >= b.x && x < b.x + kButtonSize && y >= b.y && y < b.y + kButtonSize;
+        if (!on_button) MenuImage.SetPixel(x, y, Stored.MenuJpgImage.Pixel(x, y));
+      }
+    }
+    focus_drawn_ = -1;
+  }
+  if (!state.LevelSelect.LevelFocus.Shown) return;
+  const int level = state.LevelSelect.LevelFocus.Level;
+  const HPos& b = state.LevelSelect.LevelButtons[level];
+  FocusImages.Draw(MenuImage, 0, b.x - kFocusMargin, b.y - kFocusMargin);
+  focus_drawn_ = level;
 }
 
 void TView::BlinkLevelButton(const GameState& state) {

@@ -14,6 +14,10 @@
 #include "table/zones.h"
 
 constexpr int kAimLineCapacity = 312;
+// The focus ring reaches this far outside a level button on every side: less than the gap between
+// two buttons, so it never covers one.
+constexpr int kFocusMargin = 4;
+constexpr int kFocusSize = kButtonSize + 2 * kFocusMargin;
 
 // Pictures the window carries built in: stores only, never shown.
 struct TStoredPictures {
@@ -26,6 +30,8 @@ struct TStoredPictures {
   platform::Picture OnBtnImage;
   platform::Picture OffBtnImage;
   platform::Picture SelectBtnImage;
+  platform::Picture FocusImage;  // the ring around the level button with the keys' focus
+  platform::Picture FocusMaskImage;
   platform::Picture MenuJpgImage;  // the level-select picture, 790 x 522
   platform::Picture TempImage;     // scratch for the difficulty overlay
   platform::Picture LostImage;
@@ -76,6 +82,7 @@ class TView : public TWindow {
   platform::ImageList BallImages{kSpriteSize, kSpriteSize};
   platform::ImageList InHoleImages{kSpriteSize, kSpriteSize};
   platform::ImageList MenuBtnImages{kButtonSize, kButtonSize};
+  platform::ImageList FocusImages{kFocusSize, kFocusSize};
   TAimLineSave AimLineSave;
   THintSave HintSave;
   int BlinkPhase = 0;  // the button picture the current level's button shows next (0 or 2)
@@ -95,9 +102,13 @@ class TView : public TWindow {
   void EraseHint() override;
   void DrawResult(const GameState& state, Outcome outcome) override;
   void BlinkLevelButton(const GameState& state) override;
+  void ShowLevelFocus(const GameState& state) override;
 
   void EraseBall(const Ball& ball);
   void DrawBall(const Ball& ball);
+
+ private:
+  int focus_drawn_ = -1;  // the level whose button the focus ring stands around, or -1
 };
 
 // The aim line's dots for a drag from `aim` to `press` in `color` on `pic`, each pixel's colour saved

@@ -35,6 +35,16 @@ const Bytes& Find(const std::map<std::string, Bytes>& m, const std::string& name
   return it->second;
 }
 
+// The focus ring as the game draws it: its picture where its mask is black.
+QImage Focus(const std::map<std::string, Bytes>& pics) {
+  QImage ring = Decode(Find(pics, "focus.bmp")).convertToFormat(QImage::Format_ARGB32);
+  const QImage mask = Decode(Find(pics, "focus_mask.bmp"));
+  for (int y = 0; y < ring.height(); ++y)
+    for (int x = 0; x < ring.width(); ++x)
+      if (qRed(mask.pixel(x, y)) == 255) ring.setPixel(x, y, qRgba(0, 0, 0, 0));
+  return ring;
+}
+
 // Draws a sprite where the mask is not white, as the game does.
 void DrawSprite(QImage& target, const QImage& sprite, const QImage& mask, int left, int top) {
   for (int y = 0; y < sprite.height(); ++y)
@@ -228,6 +238,9 @@ QImage ContactSheet(const std::map<std::string, Bytes>& pics,
       const int kind = level < 4 ? 0 : level == 4 ? 2 : 1;
       q.drawImage(kZoneAnchorX[z] + kButtonPitch * k, kZoneAnchorY[z], buttons[kind]);
     }
+    // The focus of the keys on level 2, beside the blinking level 5.
+    q.drawImage(kZoneAnchorX[0] + kButtonPitch * 2 - kFocusMargin, kZoneAnchorY[0] - kFocusMargin,
+                Focus(pics));
   }
   p.drawImage(2 * kMargin + kTableWidth, y + kLabel, shown);
   y += menu_h;
@@ -273,6 +286,17 @@ QImage ContactSheet(const std::map<std::string, Bytes>& pics,
     p.drawImage(x, y + kLabel, b);
     p.drawImage(x + 30, y + kLabel, b.scaled(75, 75));
     x += 120;
+  }
+  {
+    Label(p, x, y + 16, "focus.bmp around on_btn.bmp");
+    QImage framed(kFocusSize, kFocusSize, QImage::Format_ARGB32);
+    framed.fill(QColor(60, 60, 60));
+    QPainter f(&framed);
+    f.drawImage(kFocusMargin, kFocusMargin, Decode(Find(pics, "on_btn.bmp")));
+    f.drawImage(0, 0, Focus(pics));
+    f.end();
+    p.drawImage(x, y + kLabel, framed);
+    p.drawImage(x + 40, y + kLabel, framed.scaled(99, 99));
   }
   return sheet;
 }

@@ -1,11 +1,14 @@
 // Level buttons: jewel-like tiles, green with a play mark when open, grey with a padlock when
-// locked, gold when highlighted. The badge: a plaque with a dial button and the difficulty's name.
+// locked, gold when highlighted; the focus ring around a button, aqua. The badge: a plaque with a dial button
+// and the difficulty's name.
 #include "controls.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
 
 #include "lettering.h"
 #include "ornaments.h"
@@ -78,6 +81,38 @@ QImage LevelButton(ButtonKind kind) {
     Padlock(p);
   else
     PlayMark(p, kind == ButtonKind::kUnlocked ? QColor(255, 255, 255) : QColor(120, 60, 0));
+  return img;
+}
+
+QImage LevelFocus() {
+  // Drawn pixel by pixel: the game draws it with an all-or-nothing mask, so no edge may be soft. From
+  // the outside in: a dark outline, two rows of light that brighten towards the button, a dark line
+  // that sets the ring off from the button's own rim. The corners are rounded.
+  QImage img(kFocusSize, kFocusSize, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  const QColor rows[kFocusMargin] = {QColor(6, 28, 44), QColor(40, 190, 235), QColor(190, 248, 255),
+                                     QColor(10, 40, 60)};
+  const float centre = (kFocusSize - 1) / 2.0f;
+  constexpr float kCorner = 6.0f;  // radius of the rounded corners of the ring's outer edge
+  for (int y = 0; y < kFocusSize; ++y) {
+    for (int x = 0; x < kFocusSize; ++x) {
+      // Distance inwards from the outer edge of a rounded square.
+      const float dx = std::max(std::fabs(x - centre) - (centre - kCorner), 0.0f);
+      const float dy = std::max(std::fabs(y - centre) - (centre - kCorner), 0.0f);
+      const float edge = std::max(std::fabs(x - centre), std::fabs(y - centre));
+      const float in_corner = dx > 0 && dy > 0 ? kCorner - std::sqrt(dx * dx + dy * dy) : centre - edge;
+      const int row = int(std::floor(in_corner + 0.5f));
+      const bool on_button = x >= kFocusMargin && x < kFocusMargin + kButtonSize && y >= kFocusMargin &&
+                             y < kFocusMargin + kButtonSize;
+      if (row < 0 || row >= kFocusMargin || on_button) continue;
+      // A gleam along the top left, where the menu's light comes from.
+      const float light = 1.0f + 0.18f * (1.0f - float(x + y) / float(2 * kFocusSize));
+      const QColor c = rows[row];
+      img.setPixelColor(x, y,
+                        QColor(std::min(255, int(c.red() * light)), std::min(255, int(c.green() * light)),
+                               std::min(255, int(c.blue() * light))));
+    }
+  }
   return img;
 }
 

@@ -15,6 +15,13 @@ constexpr Rgb kSocketColour = Rgb8(12, 12, 14);
 enum class ButtonKind { kUnlocked, kLocked, kHighlighted };
 QImage LevelButton(ButtonKind kind);
 
+// The level-select focus of the keys and a controller: a ring of aqua light around a level button,
+// kFocusMargin pixels wide outside the button on every side (the gap between two buttons is 4), so
+// that it never covers a button. Transparent (alpha 0) inside the ring and beyond it.
+constexpr int kFocusMargin = 4;
+constexpr int kFocusSize = kButtonSize + 2 * kFocusMargin;
+QImage LevelFocus();
+
 enum class Difficulty { kEasy = 0, kNormal = 1, kHard = 2 };
 // The badge painted over `under`, the 137 x 90 piece of the menu picture it covers.
 QImage DifficultyBadge(const QImage& under, Difficulty difficulty);

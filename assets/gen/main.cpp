@@ -44,6 +44,8 @@ constexpr Expected kBuiltins[] = {
     {"on_btn.bmp", "bmp", 25, 25},
     {"off_btn.bmp", "bmp", 25, 25},
     {"select_btn.bmp", "bmp", 25, 25},
+    {"focus.bmp", "bmp", 33, 33},
+    {"focus_mask.bmp", "bmp", 33, 33},
     {"menu.jpg", "jpeg", 790, 522},
     {"easy.jpg", "jpeg", 137, 90},
     {"hard.jpg", "jpeg", 137, 90},
@@ -59,6 +61,16 @@ constexpr Expected kBuiltins[] = {
 };
 
 Bytes Bmp(const QImage& image) { return gen::Bmp24(gen::Canvas::FromImage(image)); }
+
+// The mask the game draws a sprite with: black where the picture is opaque, white (transparent)
+// elsewhere.
+Bytes AlphaMask(const QImage& image) {
+  std::vector<uint8_t> grey(size_t(image.width() * image.height()));
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      grey[size_t(y * image.width() + x)] = qAlpha(image.pixel(x, y)) >= 128 ? 0 : 255;
+  return gen::Bmp8(grey, image.width(), image.height());
+}
 
 // The pictures with words, painted in the language of the translation installed now.
 std::map<std::string, Bytes> WordedPictures(const std::array<gen::ZonePictures, kZoneCount>& zone_pictures) {
@@ -135,6 +147,8 @@ void Run(const std::string& pictures_dir, const std::string& run_dir,
   pictures["on_btn.bmp"] = Bmp(LevelButton(ButtonKind::kUnlocked));
   pictures["off_btn.bmp"] = Bmp(LevelButton(ButtonKind::kLocked));
   pictures["select_btn.bmp"] = Bmp(LevelButton(ButtonKind::kHighlighted));
+  pictures["focus.bmp"] = Bmp(LevelFocus());
+  pictures["focus_mask.bmp"] = AlphaMask(LevelFocus());
   pictures["icon.png"] = Png(IconPicture());
 
   for (const Expected& e : kBuiltins) {

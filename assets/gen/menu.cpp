@@ -234,6 +234,7 @@ MenuPictures MakeMenuPictures(const std::array<ZonePictures, kZoneCount>& zone_p
   m.on = LevelButton(ButtonKind::kUnlocked);
   m.off = LevelButton(ButtonKind::kLocked);
   m.select = LevelButton(ButtonKind::kHighlighted);
+  m.focus = LevelFocus();
   return m;
 }
 

@@ -20,6 +20,7 @@ struct MenuPictures {
   QImage menu;  // 790 x 522, showing "Normal"
   QImage easy, hard;
   QImage on, off, select;
+  QImage focus;  // with alpha: the ring, transparent elsewhere
 };
 
 MenuPictures MakeMenuPictures(const std::array<ZonePictures, kZoneCount>& zone_pictures);

@@ -579,13 +579,70 @@ Options menu says No sound device in place of the Sounds item until the next sta
          "\n</section>\n";
 }
 
+std::string Keys(const Pictures& p) {
+  std::string out = Open(8);
+  out +=
+      S(Tr("Manual", R"(<p>Everything the mouse does, the keys do too, and so does a game controller. You can
+change from one to the other at any moment: press on a ball with the mouse and the mouse takes over;
+press a key and the keys do.</p>
+<h3>Aiming with the keys</h3>
+<p>On your turn press <kbd>Tab</kbd> to take one of your balls: it gets the selection mark and the
+dotted aim line, just as if you had pressed on it with the mouse. The first ball you take in a turn
+aims at the middle of the table, at a middle strength (2 of 3).</p>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td class="key"><kbd>Tab</kbd>, <kbd>Shift</kbd>+<kbd>Tab</kbd></td><td>The next or the previous of the balls you may take, round and round. The aim keeps its direction and strength as you step.</td></tr>
+<tr><td class="key"><kbd>←</kbd> <kbd>→</kbd></td><td>Turn the aim 5° at a time, anticlockwise or clockwise; 72 presses turn it right round.</td></tr>
+<tr><td class="key"><kbd>Shift</kbd>+<kbd>←</kbd> <kbd>→</kbd></td><td>Turn it 0.5° at a time, for a fine cut.</td></tr>
+<tr><td class="key"><kbd>↑</kbd> <kbd>↓</kbd></td><td>Pull back further or less, 5 pixels at a time (a tenth of the strength), from 25 pixels to 150 (full strength), the range of a pull with the mouse.</td></tr>
+<tr><td class="key"><kbd>Shift</kbd>+<kbd>↑</kbd> <kbd>↓</kbd></td><td>The same, a pixel at a time.</td></tr>
+<tr><td class="key"><kbd>Space</kbd> or <kbd>Enter</kbd></td><td>Shoot.</td></tr>
+<tr><td class="key"><kbd>Esc</kbd></td><td>Call the shot off. The next <kbd>Esc</kbd> leaves the level for the level-select screen.</td></tr>
+</table>
+<p>Hold an arrow key and the aim keeps turning, or the pull keeps growing. A shot aimed with the keys
+is exactly the shot you would get by pressing on the ball with the mouse, pulling back to the first
+dot of the line and letting go there.</p>
+<h3>Choosing a level with the keys</h3>
+<p>On the level-select screen the arrow keys move a ring of aqua light over the open level buttons:
+<kbd>←</kbd> and <kbd>→</kbd> go from level to level (and on to the next row at the end of one),
+<kbd>↑</kbd> and <kbd>↓</kbd> between the top and the bottom row of zones. <kbd>Enter</kbd> plays the
+level in the ring; before you have moved the ring, it plays the blinking current level.
+<kbd>D</kbd> turns the difficulty dial, as a click on the badge does. On the result screen,
+<kbd>Enter</kbd> goes on, as a click does.</p>)")) +
+      "\n";
+  out += Figure(
+      p.level_focus, Encoding::kPng,
+      S(Tr("Manual",
+           "The level buttons of the first zone: the second ringed in aqua light, the third lit gold")),
+      S(Tr("Manual", "The ring of the keys on level 2; level 3, the current level, blinks gold as always.")));
+  out += S(Tr("Manual", R"(<h3>A game controller</h3>
+<p>Plug in a game controller, before the game starts or while it runs, and play with it. Any
+controller that the computer knows as a game controller will do; the buttons are named here as on
+the common layout (A at the bottom of the four, B on the right, Y at the top).</p>
+<table>
+<tr><th>Control</th><th>On the table, on your turn</th></tr>
+<tr><td class="key">Left stick</td><td>Points the aim the way the ball is to go; with no ball taken, it takes your first one.</td></tr>
+<tr><td class="key">Right stick, triggers</td><td>Push the right stick up, or press the right trigger, to pull back further; down, or the left trigger, for less. Pressed all the way, the pull goes from the shortest to the longest in just over a second.</td></tr>
+<tr><td class="key">Shoulder buttons</td><td>The previous (left) or the next (right) of your balls, as <kbd>Shift</kbd>+<kbd>Tab</kbd> and <kbd>Tab</kbd> do.</td></tr>
+<tr><td class="key">D-pad</td><td>Left and right turn the aim 0.5° at a time; up and down change the pull 5 pixels at a time.</td></tr>
+<tr><td class="key">A</td><td>Shoot.</td></tr>
+<tr><td class="key">B</td><td>Call the shot off.</td></tr>
+<tr><td class="key">Start</td><td>%1 during a level, %2 on the level-select screen, as <kbd>Esc</kbd> does.</td></tr>
+</table>
+<p>On the level-select screen the D-pad moves the ring, A plays its level and Y turns the difficulty
+dial; on the result screen A goes on. A controller plays only your turns: while the computer aims,
+it waits, as the mouse and the keys do.</p>)")
+               .arg(Q(Item("Menu")), Q(Item("Continue")))) +
+         "\n</section>\n";
+  return out;
+
 std::string MoreWays(const Pictures& p) {
   const HintScene& hint = p.hint;
   const QString how =
       hint.pass > 0 ? Tr("Manual", "drives a ball of the other colour into a hole through others in between")
       : hint.straight ? Tr("Manual", "strikes a ball of the other colour into a hole, no cushion on the way")
                       : Tr("Manual", "strikes a ball of the other colour into a hole, off a cushion");
-  std::string out = Open(8);
+  std::string out = Open(9);
   out += S(Tr("Manual", R"(<h3>Two players at one computer</h3>
 <p>Tick %1 › %2 on the level-select screen and two people play each other with the same mouse: the
 second player takes the side the computer plays otherwise, and the computer waits. The choice can be
@@ -627,7 +684,7 @@ On Hard, and with two players, there is no hint. Asking for one changes nothing 
 }
 
 std::string Progress() {
-  return Open(9) +
+  return Open(10) +
          S(Tr("Manual", R"(<p>Tarnwick remembers three things from one game to the next:</p>
 <ul>
 <li>how far you have come on each difficulty: the highest open level of Easy, of Normal and of
@@ -687,6 +744,7 @@ std::string Page(const Pictures& p, const std::string& language) {
   out += Levels(p);
   out += Difficulty();
   out += Menus();
+  out += Keys(p);
   out += MoreWays(p);
   out += Progress();
   out += "</main>\n<footer>Tarnwick " TARNWICK_VERSION " · Quillfen</footer>\n</div>\n</body>\n</html>\n";

@@ -225,6 +225,18 @@ void MakeLevelSelect(Pictures& out, const gen::MenuPictures& m) {
   }
   p.end();
   out.level_select = shown;
+  // The focus of the keys on level 2, beside level 3 as the current level, blinking: a piece of the
+  // first zone's card, doubled.
+  constexpr int kFocused = 1, kBlinking = 2;
+  QImage focused = shown.copy();
+  QPainter f(&focused);
+  f.drawImage(gen::kZoneAnchorX[0] + gen::kButtonPitch * kBlinking, gen::kZoneAnchorY[0], m.select);
+  f.drawImage(gen::kZoneAnchorX[0] + gen::kButtonPitch * kFocused - gen::kFocusMargin,
+              gen::kZoneAnchorY[0] - gen::kFocusMargin, m.focus);
+  f.end();
+  const QRect piece(gen::kZoneAnchorX[0] - 40, gen::kZoneAnchorY[0] - 14, 3 * gen::kButtonPitch + 80, 52);
+  out.level_focus =
+      focused.copy(piece).scaled(piece.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   out.badges = {m.easy, m.menu.copy(gen::kBadgeX, gen::kBadgeY, gen::kBadgeWidth, gen::kBadgeHeight), m.hard};
   out.buttons = {m.on, m.off, m.select};
 }

@@ -33,6 +33,7 @@ struct Pictures {
   QImage hint_close;              // the hinted ball and the start of its line, enlarged
   std::array<QImage, 3> badges;   // Easy, Normal, Hard
   std::array<QImage, 3> buttons;  // unlocked, locked, highlighted
+  QImage level_focus;             // zone 1's buttons with the keys' focus on the second, enlarged
   std::array<QImage, gen::kZoneCount> zone_views;                 // each table, scaled
   std::array<std::array<QImage, 2>, gen::kZoneCount> zone_balls;  // each team's ball, with alpha
 };

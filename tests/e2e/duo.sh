@@ -81,7 +81,7 @@ sleep 0.5
 shot duo_options
 xdotool key Down Down Return
 wait_report '^two 1' && pass "Options > Two players ticked on the level-select screen" || fail "two players not chosen"
-max_before=$(awk '$1 == "level" {print $4}' "$report")
+max_before=$(awk '$1 == "maxlevel" {print $2}' "$report")
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
 wait_report '^phase user' || fail "no first turn"
 grep -q '^status Player 1: take a ball of either colour; it becomes your side$' "$report" &&
@@ -111,7 +111,7 @@ if grep -q '^phase result' "$report"; then
   n=$(convert "$out/duo_result.png" -crop 350x245+$((ox + 222))+$((oy + top + 58)) +repage \
     -format '%[fx:standard_deviation]' info:)
   awk "BEGIN {exit !($n > 0.05)}" && pass "the result picture is drawn (stddev $n)" || fail "blank result ($n)"
-  [ "$(awk '$1 == "level" {print $4}' "$report")" = "$max_before" ] &&
+  [ "$(awk '$1 == "maxlevel" {print $2}' "$report")" = "$max_before" ] &&
     pass "the stored progress did not change (highest open level $max_before)" || fail "progress changed"
   level=$(awk '$1 == "level" {print $2}' "$report")
   xdotool mousemove --window "$wid" 397 $((180 + top)) click 1

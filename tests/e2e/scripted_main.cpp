@@ -72,8 +72,7 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   text += "toshoot " + QByteArray::number(s.Match.TeamToShoot) + "\n";
   text += "two " + QByteArray::number(s.Players.TwoPlayers ? 1 : 0) + "\n";
   text += "hint " + QByteArray::number(s.Hint.Shown ? 1 : 0) + "\n";
-  text += "level " + QByteArray::number(s.Match.CurLevel) + " max " +
-          QByteArray::number(s.Settings.MaxLevel) + "\n";
+  text += "maxlevel " + QByteArray::number(s.Settings.MaxLevel) + "\n";
   // Menu bar items' centres in the window, for a script that clicks them.
   for (const auto& [name, action] :
        {std::pair{"hint-item", form.MHint}, {"options-item", form.MOptions->menuAction()}}) {
@@ -81,9 +80,28 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
     text += QByteArray(name) + " " + QByteArray::number(c.x()) + " " + QByteArray::number(c.y()) + "\n";
   }
   text += PlanLine(s);
+  // The aim that the keys hold (its direction and pull) and the points it makes.
+  text += "keyaim " + QByteArray::number(s.Aim.KeyAim.Active ? 1 : 0) + " " +
+          QByteArray::number(s.Aim.KeyAim.Dir.x, 'g', 9) + " " +
+          QByteArray::number(s.Aim.KeyAim.Dir.y, 'g', 9) + " " +
+          QByteArray::number(s.Aim.KeyAim.Pull, 'g', 9) + "\n";
+  text += "aim " + QByteArray::number(s.Aim.PressPoint.x, 'g', 9) + " " +
+          QByteArray::number(s.Aim.PressPoint.y, 'g', 9) + " " +
+          QByteArray::number(s.Aim.AimPoint.x, 'g', 9) + " " + QByteArray::number(s.Aim.AimPoint.y, 'g', 9) +
+          "\n";
+  text += "left " + QByteArray::number(s.Match.BallsLeft[s.Match.HumanTeam]) + " " +
+          QByteArray::number(s.Match.BallsLeft[s.Match.ComputerTeam]) + "\n";
+  text += "level " + QByteArray::number(s.Match.CurLevel) + " " + QByteArray::number(s.Settings.Difficulty) +
+          " " + QByteArray::number(s.LevelSelect.LevelFocus.Shown ? 1 : 0) + " " +
+          QByteArray::number(s.LevelSelect.LevelFocus.Level) + "\n";
   text += "status " + status.toUtf8() + "\n";
   text += "view " + QByteArray::number(view.x()) + " " + QByteArray::number(view.y()) + " " +
           QByteArray::number(view.width()) + " " + QByteArray::number(view.height()) + "\n";
+  for (int i = 0; i < s.Table.HoleCount; ++i) {
+    const RoundObject& h = s.Table.Holes[i];
+    text += "hole " + QByteArray::number(int(h.X)) + " " + QByteArray::number(int(h.Y)) + " " +
+            QByteArray::number(int(h.Radius)) + "\n";
+  }
   // Where the menu bar's items are, in the window: "item X Y W H TEXT".
   for (QAction* a : bar.actions()) {
     const QRect r(bar.mapTo(bar.window(), bar.actionGeometry(a).topLeft()), bar.actionGeometry(a).size());
@@ -154,13 +172,16 @@ int main(int argc, char** argv) {
       }
       const QString status = form.TurnStatus()->Text();
       const QRect view(form.AreaView()->mapTo(&form, QPoint(0, 0)), form.AreaView()->size());
-      const QByteArray now = Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
-                             QByteArray::number(s.Table.BallCount) + QByteArray::number(s.Match.FirstShot) +
-                             QByteArray::number(s.Controls.MenuImageVisible) +
-                             QByteArray::number(s.Aim.SelectedBall) + status.toUtf8() +
-                             QByteArray::number(s.Match.TeamToShoot) + QByteArray::number(s.Hint.Shown) +
-                             QByteArray::number(s.Players.TwoPlayers) + QByteArray::number(s.Match.CurLevel) +
-                             QByteArray::number(view.width()) + QByteArray::number(view.height());
+      const QByteArray now =
+          Phase(s, form.Window()) + QByteArray::number(s.Controls.AreaImageEnabled) +
+          QByteArray::number(s.Table.BallCount) + QByteArray::number(s.Match.FirstShot) +
+          QByteArray::number(s.Controls.MenuImageVisible) + QByteArray::number(s.Aim.SelectedBall) +
+          status.toUtf8() + QByteArray::number(s.Aim.AimPoint.x) + QByteArray::number(s.Aim.AimPoint.y) +
+          QByteArray::number(s.Settings.Difficulty) + QByteArray::number(s.LevelSelect.LevelFocus.Level) +
+          QByteArray::number(s.LevelSelect.LevelFocus.Shown) + QByteArray::number(s.Match.TeamToShoot) +
+          QByteArray::number(s.Hint.Shown) + QByteArray::number(s.Players.TwoPlayers) +
+          QByteArray::number(s.Match.CurLevel) + QByteArray::number(view.width()) +
+          QByteArray::number(view.height());
       if (!report.isEmpty() && now != last)
         WriteReport(s, form.Window(), status, view, *form.menuBar(), form, report);
       last = now;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 
+#include "input/aiming.h"
 #include "table/table_objects.h"
 
 namespace testing_support {
@@ -79,6 +80,21 @@ void InstallTestZone(TestGame& s, int z) {
   TStoredPictures& stored = s.View.Stored;
   Picture* results[4] = {&stored.WonImage, &stored.ZoneImage, &stored.LostImage, &stored.DrawImage};
   for (int i = 0; i < 4; ++i) results[i]->SetSize(350, 245, kResultColor[i]);
+}
+
+std::unique_ptr<TestGame> UserTurn(std::initializer_list<Ball> balls, bool first_shot) {
+  auto s = MakeTable();
+  s->Colors.LineColor = kLineColor;
+  for (const Ball& b : balls) AddBall(*s, b);
+  s->View.DrawBalls(s->Table);
+  s->Match.HumanTeam = 0;
+  s->Match.ComputerTeam = 1;
+  s->Match.TeamToShoot = 0;
+  s->Match.FirstShot = first_shot;
+  ListSelectableBalls(*s);
+  s->Controls.AreaImageEnabled = true;
+  s->Controls.MMenuEnabled = true;
+  return s;
 }
 
 std::string SavePicture(const Picture& p, const std::string& name) {

@@ -2,6 +2,7 @@
 // patterned clean background and plain sprites whose pixels say which picture they came from.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ std::unique_ptr<TestGame> MakeTable();
 void InstallTestZone(TestGame& s, int z);
 constexpr platform::Color kResultColor[4] = {platform::RGB(0, 90, 0), platform::RGB(0, 0, 90),
                                              platform::RGB(90, 0, 0), platform::RGB(90, 90, 0)};
+
+// Unlike every background pixel (blue 100 and more) and both ball sprites: the aim line's colour on a
+// user's turn.
+constexpr platform::Color kLineColor = platform::RGB(250, 240, 0);
+
+// A user's turn on the test table: the balls drawn in slot order, the user playing team 0, the
+// selectable balls listed and the table open to the mouse, "Menu" enabled as during a level.
+std::unique_ptr<TestGame> UserTurn(std::initializer_list<Ball> balls, bool first_shot = false);
 
 // Saves a picture as PNG under the build's folder of test pictures; returns the path.
 std::string SavePicture(const platform::Picture& p, const std::string& name);

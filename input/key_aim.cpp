@@ -1,0 +1,101 @@
+// The aim held by keys or a controller, turned into the press point and the aim point a drag would
+// leave.
+#include "input/key_aim.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/aiming.h"
+
+namespace {
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+// The aim line comes and goes with AimPoint: a whole pixel, as the mouse gives.
+void ShowAim(GameState& state) {
+  const FloatPoint p = state.Aim.PressPoint;
+  const TKeyAim& k = state.Aim.KeyAim;
+  const FloatPoint aim = {std::round(p.x - k.Pull * k.Dir.x), std::round(p.y - k.Pull * k.Dir.y)};
+  if (aim.x == state.Aim.AimPoint.x && aim.y == state.Aim.AimPoint.y) return;
+  state.Window->EraseAimLine();
+  state.Aim.AimPoint = aim;
+  state.Window->DrawAimLine(state);
+}
+
+void Take(GameState& state, int32_t ball) {
+  ClearHint(state);
+  if (state.Aim.SelectedBall != -1) CancelAim(state);
+  TKeyAim& k = state.Aim.KeyAim;
+  const Ball& b = state.Table.Balls[ball];
+  if (k.Fresh || k.Pull == 0) {
+    // The first ball of the turn aims at the table's centre (rightwards from the centre itself).
+    const FloatRect& w = state.Table.Walls;
+    const float dx = (w.left + w.right) / 2 - b.X, dy = (w.top + w.bottom) / 2 - b.Y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    k.Dir = length > 0 ? FloatPoint{dx / length, dy / length} : FloatPoint{1, 0};
+    if (k.Pull == 0) k.Pull = kStartPull;
+    k.Fresh = false;
+  }
+  k.Active = true;
+  state.Aim.SelectedBall = ball;
+  state.Aim.PressPoint = {b.X, b.Y};
+  state.Aim.AimPoint = state.Aim.PressPoint;  // no line yet: ShowAim draws it
+  state.Window->DrawSelectionMark(state);
+  ShowAim(state);
+}
+
+}  // namespace
+
+bool KeyAiming(const GameState& state) { return state.Aim.SelectedBall != -1 && state.Aim.KeyAim.Active; }
+
+void StepBall(GameState& state, int step) {
+  const Table& t = state.Table;
+  if (t.BallCount == 0) return;
+  // From the ball aimed by keys; with none, the first step lands on the first (or last) ball.
+  int32_t from = KeyAiming(state) ? state.Aim.SelectedBall : (step > 0 ? t.BallCount - 1 : 0);
+  for (int32_t n = 0; n < t.BallCount; ++n) {
+    from = (from + step + t.BallCount) % t.BallCount;
+    if (MayTake(state, t.Balls[from])) {
+      Take(state, from);
+      return;
+    }
+  }
+}
+
+void TurnAim(GameState& state, float degrees) {
+  if (!KeyAiming(state)) return;
+  FloatPoint& d = state.Aim.KeyAim.Dir;
+  const double a = degrees * kRadiansPerDegree;
+  // With y downwards, a positive angle turns clockwise as the table is seen.
+  const double x = d.x * std::cos(a) - d.y * std::sin(a), y = d.x * std::sin(a) + d.y * std::cos(a);
+  const double length = std::sqrt(x * x + y * y);  // kept at 1 over any number of turns
+  d = {float(x / length), float(y / length)};
+  ShowAim(state);
+}
+
+void PointAim(GameState& state, float x, float y) {
+  const float length = std::sqrt(x * x + y * y);
+  if (!KeyAiming(state) || length == 0) return;
+  state.Aim.KeyAim.Dir = {x / length, y / length};
+  ShowAim(state);
+}
+
+void ChangePull(GameState& state, float pixels) {
+  if (!KeyAiming(state)) return;
+  float& pull = state.Aim.KeyAim.Pull;
+  pull = std::clamp(pull + pixels, kMinKeyPull, kMaxKeyPull);
+  ShowAim(state);
+}
+
+void ShootKeyAim(GameState& state) {
+  if (!KeyAiming(state) || !DragIsShot(state)) return;
+  state.Aim.KeyAim.Active = false;
+  ReleaseShot(state);
+}
+
+void CancelAim(GameState& state) {
+  state.Window->EraseAimLine();
+  state.Window->EraseSelectionMark(state);
+  state.Aim.SelectedBall = -1;
+  state.Aim.KeyAim.Active = false;
+}
