@@ -635,6 +635,7 @@ it waits, as the mouse and the keys do.</p>)")
                .arg(Q(Item("Menu")), Q(Item("Continue")))) +
          "\n</section>\n";
   return out;
+}
 
 std::string MoreWays(const Pictures& p) {
   const HintScene& hint = p.hint;
