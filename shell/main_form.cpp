@@ -196,9 +196,9 @@ void TMainForm::Sync() {
   MPlayers->setEnabled(PlayersChangeable(*state_));
   Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
   // The result picture shows the hand wherever it takes a click.
-  const QPoint mouse = view_->TablePoint(view_->mapFromGlobal(QCursor::pos()));
-  if (!c.MenuImageVisible && c.StatImageVisible && c.StatImageEnabled && OnStatImage(mouse.x(), mouse.y())) {
-    cursor = Cursor::HandPoint;
+  if (!c.MenuImageVisible && c.StatImageVisible && c.StatImageEnabled) {
+    const QPoint mouse = view_->TablePoint(view_->mapFromGlobal(QCursor::pos()));
+    if (OnStatImage(mouse.x(), mouse.y())) cursor = Cursor::HandPoint;
   }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
   status_->Show(StatusOf(*state_));
