@@ -127,7 +127,7 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
 
 // The table as the view shows it, 790 x 520: the picture on top, with the result picture over the
 // table while it shows.
-void ShownTable(const GameState& s, const TView& v, std::vector<platform::Color>& out) {
+void TableOnScreen(const GameState& s, const TView& v, std::vector<platform::Color>& out) {
   out.assign(size_t(kTableWidth) * kTableHeight, 0);
   const platform::Picture& top = s.Controls.MenuImageVisible ? v.MenuImage : v.AreaImage;
   for (int y = 0; y < std::min(top.Height(), kTableHeight); ++y)
@@ -157,12 +157,12 @@ class FrameLog : public QObject {
     form.Window().TimerOf(GameTimer::Draw).SetHandler([this, &s, &form] {
       Watch();
       Note("tick");
-      ShownTable(s, form.Window(), before_);
+      TableOnScreen(s, form.Window(), before_);
       painted_ = QRegion();
       DrawTimerTimer(s);
       form.Sync();
       Note("synced");
-      ShownTable(s, form.Window(), after_);
+      TableOnScreen(s, form.Window(), after_);
       const auto [changed, uncovered] = Compare();
       Note("drawn", " " + QByteArray::number(changed) + " " + QByteArray::number(uncovered));
       Watch();
