@@ -1,6 +1,6 @@
 // Which balls the user may take, and the ball under a press.
 #include "input/aiming.h"
-#include "input/players.h"
+#include "input/persons.h"
 #include "table/table_objects.h"
 
 bool MayTake(const GameState& state, const Ball& b) {

@@ -4,7 +4,7 @@
 
 #include "input/key_aim.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/result_screen.h"
 #include "match/routing.h"
 #include "match/turn_flow.h"

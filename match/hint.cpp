@@ -1,6 +1,6 @@
 #include "match/hint.h"
 
-#include "input/players.h"
+#include "input/persons.h"
 #include "match/progress.h"
 #include "opponent/hint.h"
 

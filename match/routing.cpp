@@ -1,9 +1,9 @@
 #include "match/routing.h"
 
 #include "input/key_aim.h"
-#include "input/players.h"
+#include "input/persons.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/result_screen.h"
 #include "match/turn_flow.h"
 

@@ -1,6 +1,6 @@
 #include "match/status.h"
 
-#include "input/players.h"
+#include "input/persons.h"
 #include "platform/translate.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "match/turn_flow.h"
 
 #include "input/aiming.h"
-#include "input/players.h"
+#include "input/persons.h"
 #include "match/contact_sounds.h"
 #include "match/level_menu.h"
 #include "match/level_setup.h"

@@ -20,7 +20,7 @@
 
 #include "match/hint.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/result_screen.h"
 #include "match/routing.h"
 #include "match/status.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "match/game_setup.h"
-#include "match/players.h"
+#include "match/players_option.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "input/aiming.h"
 #include "input/key_aim.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/routing.h"
 #include "platform/gamepad.h"
 #include "tests/support/fixtures.h"

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <memory>
 
-#include "input/players.h"
+#include "input/persons.h"
 #include "match/game_setup.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/progress.h"
 #include "match/result_screen.h"
 #include "match/routing.h"

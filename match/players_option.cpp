@@ -1,6 +1,6 @@
-#include "match/players.h"
+#include "match/players_option.h"
 
-#include "input/players.h"
+#include "input/persons.h"
 #include "match/progress.h"
 
 bool ReadPlayersText(const std::optional<std::string>& text) { return text && ParseStoredInt(*text) == 2; }
