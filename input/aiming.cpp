@@ -37,8 +37,8 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
         const Ball& b = state.Table.Balls[state.Aim.SelectedBall];
         state.Aim.PressPoint = {b.X, b.Y};
         state.Aim.AimPoint = {float(x), float(y)};
-        state.Window->DrawSelectionMark(state);
-        state.Window->DrawAimLine(state);
+        state.Window->DrawSelectionMark(state.Table, state.Aim, state.Colors);
+        state.Window->DrawAimLine(state.Table, state.Aim, state.Colors);
       }
       break;
     case MouseButton::Right:
@@ -55,7 +55,7 @@ void AreaImageMouseMove(GameState& state, int x, int y) {
     // Only the line follows the mouse; the mark stays, and nothing else is redrawn.
     state.Window->EraseAimLine();
     state.Aim.AimPoint = {float(x), float(y)};
-    state.Window->DrawAimLine(state);
+    state.Window->DrawAimLine(state.Table, state.Aim, state.Colors);
     return;
   }
   state.Controls.AreaImageCursor = OverSelectableBall(state, x, y) ? Cursor::HandPoint : Cursor::Default;

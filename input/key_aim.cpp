@@ -19,7 +19,7 @@ void ShowAim(GameState& state) {
   if (aim.x == state.Aim.AimPoint.x && aim.y == state.Aim.AimPoint.y) return;
   state.Window->EraseAimLine();
   state.Aim.AimPoint = aim;
-  state.Window->DrawAimLine(state);
+  state.Window->DrawAimLine(state.Table, state.Aim, state.Colors);
 }
 
 void Take(GameState& state, int32_t ball) {
@@ -40,7 +40,7 @@ void Take(GameState& state, int32_t ball) {
   state.Aim.SelectedBall = ball;
   state.Aim.PressPoint = {b.X, b.Y};
   state.Aim.AimPoint = state.Aim.PressPoint;  // no line yet: ShowAim draws it
-  state.Window->DrawSelectionMark(state);
+  state.Window->DrawSelectionMark(state.Table, state.Aim, state.Colors);
   ShowAim(state);
 }
 
@@ -95,7 +95,7 @@ void ShootKeyAim(GameState& state) {
 
 void CancelAim(GameState& state) {
   state.Window->EraseAimLine();
-  state.Window->EraseSelectionMark(state);
+  state.Window->EraseSelectionMark(state.Table, state.Aim);
   state.Aim.SelectedBall = -1;
   state.Aim.KeyAim.Active = false;
 }

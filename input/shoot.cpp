@@ -61,7 +61,7 @@ void Shoot(GameState& state) {
   }
 
   state.Window->EraseAimLine();
-  state.Window->EraseSelectionMark(state);
+  state.Window->EraseSelectionMark(state.Table, state.Aim);
   // Taken off in the reverse order of drawing: a hint shown still lies under the aim.
   ClearHint(state);
   state.Aim.SelectedBall = -1;

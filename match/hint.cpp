@@ -33,5 +33,5 @@ void MHintClick(GameState& state) {
   hint.PressPoint = plan.Shot.PressPoint;
   hint.AimPoint = plan.Shot.AimPoint;
   hint.Shown = true;
-  state.Window->DrawHint(state);
+  state.Window->DrawHint(state.Table, state.Hint, state.Colors);
 }

@@ -31,7 +31,7 @@ void RedrawLevelMenu(GameState& state) {
   state.LevelSelect.LevelFocus.Level = state.Match.CurLevel;
   // The redraw lets the window paint in its middle; whoever redraws goes on after it.
   const TInputRefusal refusal(state);
-  state.Window->RedrawLevelMenu(state);
+  state.Window->RedrawLevelMenu(state.Settings, state.LevelSelect);
 }
 
 void ShowLevelMenu(GameState& state) {
@@ -131,7 +131,7 @@ void MoveLevelFocus(GameState& state, FocusMove move) {
   }
   if (to >= 0 && to <= state.Settings.MaxLevel) f.Level = to;
   f.Shown = true;
-  state.Window->ShowLevelFocus(state);
+  state.Window->ShowLevelFocus(state.LevelSelect);
 }
 
 void StartFocusedLevel(GameState& state) {

@@ -34,7 +34,7 @@ void ShowResult(GameState& state, Outcome outcome) {
   } else {
     PlayWave(state, "SND_DRAW");
   }
-  state.Window->DrawResult(state, outcome);
+  state.Window->DrawResult(state.Match, state.Colors, outcome);
   state.Window->StopTimer(GameTimer::InHole);
   state.Controls.AreaImageEnabled = false;
   state.Controls.StatImageVisible = true;

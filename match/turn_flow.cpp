@@ -138,8 +138,8 @@ void NextTurn(GameState& state) {
   if (shot.Ball == -1) return;
   state.Aim.PressPoint = shot.PressPoint;
   state.Aim.AimPoint = shot.AimPoint;
-  state.Window->DrawSelectionMark(state);
-  state.Window->DrawAimLine(state);
+  state.Window->DrawSelectionMark(state.Table, state.Aim, state.Colors);
+  state.Window->DrawAimLine(state.Table, state.Aim, state.Colors);
   state.Window->StartTimer(GameTimer::Analyz);
 }
 
