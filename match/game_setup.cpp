@@ -41,13 +41,13 @@ void ApplySettings(GameState& state, const TSettings& settings) {
   ShowLevelMenu(state);
 }
 
-TSettings SettingsOf(const GameState& state) {
-  TSettings settings;
-  std::copy(std::begin(state.Settings.Progress), std::end(state.Settings.Progress), settings.Progress);
-  settings.Difficulty = state.Settings.Difficulty;
-  settings.Sounds = state.Controls.MSoundChecked;
-  settings.TwoPlayers = state.Players.TwoPlayers;
-  return settings;
+TSettings SettingsOf(const TProgressSettings& settings, const TControls& controls, const TPlayers& players) {
+  TSettings stored;
+  std::copy(std::begin(settings.Progress), std::end(settings.Progress), stored.Progress);
+  stored.Difficulty = settings.Difficulty;
+  stored.Sounds = controls.MSoundChecked;
+  stored.TwoPlayers = players.TwoPlayers;
+  return stored;
 }
 
 void ShowStartScreen(GameState& state) {

@@ -14,7 +14,7 @@ void MakeWallPoints(GameState& state);
 // Takes over the stored progress, sound switch and difficulty, then shows the level-select screen
 // with the stored difficulty.
 void ApplySettings(GameState& state, const TSettings& settings);
-TSettings SettingsOf(const GameState& state);
+TSettings SettingsOf(const TProgressSettings& settings, const TControls& controls, const TPlayers& players);
 
 // The level-select screen as the game opens on it: the highest unlocked level current and blinking.
 void ShowStartScreen(GameState& state);

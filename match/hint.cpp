@@ -12,8 +12,8 @@ bool HintAvailable(const GameState& state) {
   const TControls& c = state.Controls;
   return !state.Players.TwoPlayers && DifficultyIndex(state.Settings.Difficulty) != kHard &&
          c.AreaImageEnabled && !c.MenuImageVisible && !c.StatImageVisible && !state.Match.SettlePhase &&
-         !state.InputRefused && IsPerson(state, state.Match.TeamToShoot) && state.Aim.SelectedBall == -1 &&
-         !state.Hint.Shown && !state.Hint.NoPot;
+         !state.InputRefused && IsPerson(state.Players, state.Match, state.Match.TeamToShoot) &&
+         state.Aim.SelectedBall == -1 && !state.Hint.Shown && !state.Hint.NoPot;
 }
 
 void MHintClick(GameState& state) {

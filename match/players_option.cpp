@@ -7,17 +7,17 @@ bool ReadPlayersText(const std::optional<std::string>& text) { return text && Pa
 
 std::string PlayersText(bool two_players) { return two_players ? "2" : "1"; }
 
-bool PlayersChangeable(const GameState& state) { return state.Controls.MenuImageVisible; }
+bool PlayersChangeable(const TControls& controls) { return controls.MenuImageVisible; }
 
 void MPlayersClick(GameState& state) {
-  if (!PlayersChangeable(state)) return;
+  if (!PlayersChangeable(state.Controls)) return;
   state.Players.TwoPlayers = !state.Players.TwoPlayers;
   state.Controls.MContinueEnabled = false;
 }
 
-bool PadPlaysTurn(const GameState& state, int slot, int pads) {
-  const Team turn = state.Match.TeamToShoot;
-  if (!IsPerson(state, turn)) return false;
-  if (!state.Players.TwoPlayers || pads < 2) return true;
-  return slot == (turn == state.Match.HumanTeam ? 0 : 1);
+bool PadPlaysTurn(const TPlayers& players, const TMatch& match, int slot, int pads) {
+  const Team turn = match.TeamToShoot;
+  if (!IsPerson(players, match, turn)) return false;
+  if (!players.TwoPlayers || pads < 2) return true;
+  return slot == (turn == match.HumanTeam ? 0 : 1);
 }

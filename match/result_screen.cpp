@@ -22,7 +22,7 @@ void ShowResult(GameState& state, Outcome outcome) {
     if (n >= state.Match.CurLevel + 1) {
       state.Match.CurLevel += 1;
       RedrawLevelMenu(state);
-    } else if (UnlockNextLevel(state)) {
+    } else if (UnlockNextLevel(state.Settings, state.Match, state.Random)) {
       RedrawLevelMenu(state);
     } else {
       // The last level is won: nothing follows, the picture takes no click.

@@ -76,8 +76,9 @@ class GameDriver {
       GameState earlier_run;
       earlier_run.Settings.Difficulty = 1;  // Normal, a new player's difficulty
       earlier_run.Random.Seed(seed);
-      for (int i = 0; i < unlocked; ++i) ASSERT_TRUE(UnlockNextLevel(earlier_run));
-      stored = SettingsOf(earlier_run);
+      for (int i = 0; i < unlocked; ++i)
+        ASSERT_TRUE(UnlockNextLevel(earlier_run.Settings, earlier_run.Match, earlier_run.Random));
+      stored = SettingsOf(earlier_run.Settings, earlier_run.Controls, earlier_run.Players);
     }
     game_ = std::make_unique<testing_support::TestGame>();
     testing_support::TestGame& s = *game_;
