@@ -11,17 +11,16 @@ constexpr int kWallPointSpacing = 40;
 void InitGame(GameState& state) {
   std::copy(std::begin(kZoneAnchors), std::end(kZoneAnchors), state.LevelSelect.ZoneAnchors);
   state.Table.Walls = kTableWalls;
-  MakeWallPoints(state);
+  MakeWallPoints(state.Table, state.Planner);
 }
 
-void MakeWallPoints(GameState& state) {
-  const FloatRect& w = state.Table.Walls;
+void MakeWallPoints(const Table& table, TPlannerMemory& memory) {
+  const FloatRect& w = table.Walls;
   const int left = int(w.left), top = int(w.top);
   const int right = int(w.right), bottom = int(w.bottom);
-  state.Planner.WallPointCount = 0;
+  memory.WallPointCount = 0;
   auto add = [&](int x, int y) {
-    if (state.Planner.WallPointCount < kWallPointCapacity)
-      state.Planner.WallPoints[state.Planner.WallPointCount++] = HPos(x, y);
+    if (memory.WallPointCount < kWallPointCapacity) memory.WallPoints[memory.WallPointCount++] = HPos(x, y);
   };
   for (int x = 0; x < right; x += kWallPointSpacing) {
     add(x, top);

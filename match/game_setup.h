@@ -9,7 +9,7 @@
 void InitGame(GameState& state);
 
 // Points on the four wall lines, 40 pixels apart, for the computer's last-resort shot.
-void MakeWallPoints(GameState& state);
+void MakeWallPoints(const Table& table, TPlannerMemory& memory);
 
 // Takes over the stored progress, sound switch and difficulty, then shows the level-select screen
 // with the stored difficulty.

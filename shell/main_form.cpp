@@ -54,7 +54,7 @@ TMainForm::TMainForm(const std::string& language)
   setWindowTitle(QStringLiteral("Tarnwick"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  LoadBuiltinPictures(*window_, state, language_);
+  LoadBuiltinPictures(*window_, state.Zones, language_);
   view_ = new TTableView(
       state, *window_, [this] { Sync(); }, this);
   setCentralWidget(view_);

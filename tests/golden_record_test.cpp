@@ -82,13 +82,13 @@ class GameDriver {
     }
     game_ = std::make_unique<testing_support::TestGame>();
     testing_support::TestGame& s = *game_;
-    LoadBuiltinPictures(s.View, s);
+    LoadBuiltinPictures(s.View, s.Zones);
     s.Random.Seed(seed);
     InitGame(s);
     s.Controls.MenuMediaEnabled = false;  // no menu music
     ApplySettings(s, stored);
     ShowStartScreen(s);
-    LoadZoneFiles(s.View, s, TARNWICK_RUN_DIR);
+    LoadZoneFiles(s.View, s.Zones, TARNWICK_RUN_DIR);
   }
 
   // Zone 0 as the test fixtures give it, level `level` laid out from `seed`: plain sprites made in

@@ -133,10 +133,10 @@ struct TTextRoom {
 std::vector<TTextRoom> ResultTextRooms();
 
 // Start-up: decodes every built-in picture into the stores (raises when one is missing or damaged),
-// fills the level buttons' image list, and gives zone 0 its built-in pictures. The pictures with
-// words come in `language` where it has its own ("" English).
-void LoadBuiltinPictures(TView& view, GameState& state, const std::string& language = "");
+// fills the level buttons' image list, and gives zone 0 its built-in pictures and its layout
+// (`zones[0]`). The pictures with words come in `language` where it has its own ("" English).
+void LoadBuiltinPictures(TView& view, ZoneDef (&zones)[kZoneCount], const std::string& language = "");
 
-// Reads the zone data files of zones 1 to 5 from the data folder: layouts into the state, pictures
+// Reads the zone data files of zones 1 to 5 from the data folder: layouts into `zones`, pictures
 // into the view.
-void LoadZoneFiles(TView& view, GameState& state, const std::string& folder);
+void LoadZoneFiles(TView& view, ZoneDef (&zones)[kZoneCount], const std::string& folder);
