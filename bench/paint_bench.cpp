@@ -33,7 +33,7 @@ double Percentile(std::vector<double>& v, int p) {
 // The built-in table with its level-select picture, as the game shows them.
 struct Scene {
   Scene() {
-    LoadBuiltinPictures(view, state);
+    LoadBuiltinPictures(view, state.Zones);
     view.AreaImage.Assign(view.Stored.Level10Image);
     view.MenuImage.Assign(view.Stored.MenuJpgImage);
   }

@@ -355,11 +355,11 @@ TSettings Played(const int (&wins)[3], int32_t difficulty, bool sounds, uint32_t
   game->Random.Seed(seed);
   for (int d = 0; d < 3; ++d) {
     game->Settings.Difficulty = d;
-    for (int k = 0; k < wins[d]; ++k) UnlockNextLevel(*game);
+    for (int k = 0; k < wins[d]; ++k) UnlockNextLevel(game->Settings, game->Match, game->Random);
   }
   TSettings s;
-  std::copy(std::begin(game->Settings.Progress), std::end(game->Settings.Progress), s.Settings.Progress);
-  s.Settings.Difficulty = difficulty;
+  std::copy(std::begin(game->Settings.Progress), std::end(game->Settings.Progress), s.Progress);
+  s.Difficulty = difficulty;
   s.Sounds = sounds;
   return s;
 }

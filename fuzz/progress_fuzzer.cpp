@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game->Match.CurLevel = level[d];
   game->Settings.MaxLevel = level[d];
   game->Random.Seed(uint32_t(size) * 2654435761u ^ (size > 0 ? data[size - 1] : 0));
-  const bool unlocked = UnlockNextLevel(*game);
+  const bool unlocked = UnlockNextLevel(game->Settings, game->Match, game->Random);
   const bool last = level[d] == kLevelCount - 1;
   Require(unlocked != last, "a level is unlocked unless the last one already is");
   Require(game->Settings.MaxLevel == (last ? level[d] : level[d] + 1), "MaxLevel is the level unlocked");

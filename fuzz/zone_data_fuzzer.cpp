@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.Random.Seed(Fingerprint(bytes));
   for (int32_t balls : zone.BallsPerTeam) {
     try {
-      ScatterBalls(game, balls);
+      ScatterBalls(game.Table, game.Match, game.Random, balls);
     } catch (const platform::Exception&) {
       fuzz::Require(false, "a sound zone has room for the balls of each of its levels");
     }

@@ -32,13 +32,13 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
   switch (button) {
     case MouseButton::Left:
       // The mouse takes over from a ball aimed by keys or a controller.
-      if (KeyAiming(state)) CancelAim(state);
-      if (PickBall(state, x, y)) {
+      if (KeyAiming(state.Aim)) CancelAim(state);
+      if (PickBall(state.Aim, state.Table, state.Players, state.Match, x, y)) {
         const Ball& b = state.Table.Balls[state.Aim.SelectedBall];
         state.Aim.PressPoint = {b.X, b.Y};
         state.Aim.AimPoint = {float(x), float(y)};
-        state.Window->DrawSelectionMark(state);
-        state.Window->DrawAimLine(state);
+        state.Window->DrawSelectionMark(state.Table, state.Aim, state.Colors);
+        state.Window->DrawAimLine(state.Table, state.Aim, state.Colors);
       }
       break;
     case MouseButton::Right:
@@ -51,29 +51,29 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
 
 void AreaImageMouseMove(GameState& state, int x, int y) {
   // A ball aimed by keys or a controller stays aimed while the mouse merely passes.
-  if (state.Aim.SelectedBall != -1 && !KeyAiming(state)) {
+  if (state.Aim.SelectedBall != -1 && !KeyAiming(state.Aim)) {
     // Only the line follows the mouse; the mark stays, and nothing else is redrawn.
     state.Window->EraseAimLine();
     state.Aim.AimPoint = {float(x), float(y)};
-    state.Window->DrawAimLine(state);
+    state.Window->DrawAimLine(state.Table, state.Aim, state.Colors);
     return;
   }
   state.Controls.AreaImageCursor = OverSelectableBall(state, x, y) ? Cursor::HandPoint : Cursor::Default;
 }
 
 void AreaImageMouseUp(GameState& state, MouseButton /*button: any release ends the aim*/) {
-  if (state.Aim.SelectedBall == -1 || KeyAiming(state)) return;
-  if (DragIsShot(state)) {
+  if (state.Aim.SelectedBall == -1 || KeyAiming(state.Aim)) return;
+  if (DragIsShot(state.Table, state.Aim)) {
     ReleaseShot(state);
   } else {
     CancelAim(state);  // released on or near the ball
   }
-  ResetCursor(state, Cursor::Default);
+  ResetCursor(state.Controls, Cursor::Default);
 }
 
-void ResetCursor(GameState& state, Cursor c) {
-  state.Controls.AreaImageCursor = c;
+void ResetCursor(TControls& controls, Cursor c) {
+  controls.AreaImageCursor = c;
   // Passing the screen-wide cursor through c and back makes sure the user sees the default one.
-  state.Controls.ScreenCursor = c;
-  state.Controls.ScreenCursor = Cursor::Default;
+  controls.ScreenCursor = c;
+  controls.ScreenCursor = Cursor::Default;
 }

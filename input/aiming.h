@@ -21,14 +21,15 @@ void AreaImageMouseMove(GameState& state, int x, int y);
 void AreaImageMouseUp(GameState& state, MouseButton button);
 
 // Makes the first selectable ball under (x, y) SelectedBall, or none; returns whether it found one.
-bool PickBall(GameState& state, int32_t x, int32_t y);
+bool PickBall(TAim& aim, const Table& table, const TPlayers& players, const TMatch& match, int32_t x,
+              int32_t y);
 
 // The shot's strength, pixels per substep, for a drag of that length: 0.02 per pixel, at most 3.
 float ShotPower(float drag);
 
 // Distance from AimPoint to PressPoint; a release shoots only beyond the ball's radius.
-float DragLength(const GameState& state);
-bool DragIsShot(const GameState& state);
+float DragLength(const TAim& aim);
+bool DragIsShot(const Table& table, const TAim& aim);
 
 // A release that shoots: the opening shot first makes the ball's side the user's, then Shoot.
 void ReleaseShot(GameState& state);
@@ -38,11 +39,11 @@ void ReleaseShot(GameState& state);
 void Shoot(GameState& state);
 
 // Whether the user may take that ball this turn: any on the opening shot, else the user's own.
-bool MayTake(const GameState& state, const Ball& b);
+bool MayTake(const TPlayers& players, const TMatch& match, const Ball& b);
 
 // Fills SelectableBalls with the squares of the balls the user may take this turn, in Balls order;
 // the aim that keys hold starts afresh with the turn.
-void ListSelectableBalls(GameState& state);
+void ListSelectableBalls(TAim& aim, const Table& table, const TPlayers& players, const TMatch& match);
 
 // Sets the table's cursor to c and leaves the screen-wide cursor at the default.
-void ResetCursor(GameState& state, Cursor c);
+void ResetCursor(TControls& controls, Cursor c);

@@ -19,7 +19,7 @@ void ShowAim(GameState& state) {
   if (aim.x == state.Aim.AimPoint.x && aim.y == state.Aim.AimPoint.y) return;
   state.Window->EraseAimLine();
   state.Aim.AimPoint = aim;
-  state.Window->DrawAimLine(state);
+  state.Window->DrawAimLine(state.Table, state.Aim, state.Colors);
 }
 
 void Take(GameState& state, int32_t ball) {
@@ -40,22 +40,22 @@ void Take(GameState& state, int32_t ball) {
   state.Aim.SelectedBall = ball;
   state.Aim.PressPoint = {b.X, b.Y};
   state.Aim.AimPoint = state.Aim.PressPoint;  // no line yet: ShowAim draws it
-  state.Window->DrawSelectionMark(state);
+  state.Window->DrawSelectionMark(state.Table, state.Aim, state.Colors);
   ShowAim(state);
 }
 
 }  // namespace
 
-bool KeyAiming(const GameState& state) { return state.Aim.SelectedBall != -1 && state.Aim.KeyAim.Active; }
+bool KeyAiming(const TAim& aim) { return aim.SelectedBall != -1 && aim.KeyAim.Active; }
 
 void StepBall(GameState& state, int step) {
   const Table& t = state.Table;
   if (t.BallCount == 0) return;
   // From the ball aimed by keys; with none, the first step lands on the first (or last) ball.
-  int32_t from = KeyAiming(state) ? state.Aim.SelectedBall : (step > 0 ? t.BallCount - 1 : 0);
+  int32_t from = KeyAiming(state.Aim) ? state.Aim.SelectedBall : (step > 0 ? t.BallCount - 1 : 0);
   for (int32_t n = 0; n < t.BallCount; ++n) {
     from = (from + step + t.BallCount) % t.BallCount;
-    if (MayTake(state, t.Balls[from])) {
+    if (MayTake(state.Players, state.Match, t.Balls[from])) {
       Take(state, from);
       return;
     }
@@ -63,7 +63,7 @@ void StepBall(GameState& state, int step) {
 }
 
 void TurnAim(GameState& state, float degrees) {
-  if (!KeyAiming(state)) return;
+  if (!KeyAiming(state.Aim)) return;
   FloatPoint& d = state.Aim.KeyAim.Dir;
   const double a = degrees * kRadiansPerDegree;
   // With y downwards, a positive angle turns clockwise as the table is seen.
@@ -75,27 +75,27 @@ void TurnAim(GameState& state, float degrees) {
 
 void PointAim(GameState& state, float x, float y) {
   const float length = std::sqrt(x * x + y * y);
-  if (!KeyAiming(state) || length == 0) return;
+  if (!KeyAiming(state.Aim) || length == 0) return;
   state.Aim.KeyAim.Dir = {x / length, y / length};
   ShowAim(state);
 }
 
 void ChangePull(GameState& state, float pixels) {
-  if (!KeyAiming(state)) return;
+  if (!KeyAiming(state.Aim)) return;
   float& pull = state.Aim.KeyAim.Pull;
   pull = std::clamp(pull + pixels, kMinKeyPull, kMaxKeyPull);
   ShowAim(state);
 }
 
 void ShootKeyAim(GameState& state) {
-  if (!KeyAiming(state) || !DragIsShot(state)) return;
+  if (!KeyAiming(state.Aim) || !DragIsShot(state.Table, state.Aim)) return;
   state.Aim.KeyAim.Active = false;
   ReleaseShot(state);
 }
 
 void CancelAim(GameState& state) {
   state.Window->EraseAimLine();
-  state.Window->EraseSelectionMark(state);
+  state.Window->EraseSelectionMark(state.Table, state.Aim);
   state.Aim.SelectedBall = -1;
   state.Aim.KeyAim.Active = false;
 }

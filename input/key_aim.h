@@ -18,7 +18,7 @@ constexpr float kMaxKeyPull = 150.0f;
 constexpr float kStartPull = 100.0f;
 
 // Whether the ball shown is aimed by keys or a controller rather than by a held mouse button.
-bool KeyAiming(const GameState& state);
+bool KeyAiming(const TAim& aim);
 
 // Takes the next (step 1) or previous (step -1) ball the player may take, after the one aimed, in
 // Balls order and round; the aim keeps its direction and pull. The first ball of a turn aims at the

@@ -19,14 +19,14 @@ float ShotPower(float drag) {
   return std::min(float(kPowerPerPixel * double(drag)), kMaxPower);
 }
 
-float DragLength(const GameState& state) {
-  const float dx = state.Aim.PressPoint.x - state.Aim.AimPoint.x;
-  const float dy = state.Aim.PressPoint.y - state.Aim.AimPoint.y;
+float DragLength(const TAim& aim) {
+  const float dx = aim.PressPoint.x - aim.AimPoint.x;
+  const float dy = aim.PressPoint.y - aim.AimPoint.y;
   return std::sqrt(dx * dx + dy * dy);
 }
 
-bool DragIsShot(const GameState& state) {
-  return DragLength(state) > state.Table.Balls[state.Aim.SelectedBall].Radius;
+bool DragIsShot(const Table& table, const TAim& aim) {
+  return DragLength(aim) > table.Balls[aim.SelectedBall].Radius;
 }
 
 void ReleaseShot(GameState& state) {
@@ -44,7 +44,7 @@ void Shoot(GameState& state) {
   Ball& ball = state.Table.Balls[state.Aim.SelectedBall];
   state.Match.MatchStats.Strikes[ball.Team] += 1;
 
-  const float d = DragLength(state);
+  const float d = DragLength(state.Aim);
   if (d > 0) {
     const float ux = (state.Aim.PressPoint.x - state.Aim.AimPoint.x) / d;
     const float uy = (state.Aim.PressPoint.y - state.Aim.AimPoint.y) / d;
@@ -61,7 +61,7 @@ void Shoot(GameState& state) {
   }
 
   state.Window->EraseAimLine();
-  state.Window->EraseSelectionMark(state);
+  state.Window->EraseSelectionMark(state.Table, state.Aim);
   // Taken off in the reverse order of drawing: a hint shown still lies under the aim.
   ClearHint(state);
   state.Aim.SelectedBall = -1;

@@ -11,17 +11,16 @@ constexpr int kWallPointSpacing = 40;
 void InitGame(GameState& state) {
   std::copy(std::begin(kZoneAnchors), std::end(kZoneAnchors), state.LevelSelect.ZoneAnchors);
   state.Table.Walls = kTableWalls;
-  MakeWallPoints(state);
+  MakeWallPoints(state.Table, state.Planner);
 }
 
-void MakeWallPoints(GameState& state) {
-  const FloatRect& w = state.Table.Walls;
+void MakeWallPoints(const Table& table, TPlannerMemory& memory) {
+  const FloatRect& w = table.Walls;
   const int left = int(w.left), top = int(w.top);
   const int right = int(w.right), bottom = int(w.bottom);
-  state.Planner.WallPointCount = 0;
+  memory.WallPointCount = 0;
   auto add = [&](int x, int y) {
-    if (state.Planner.WallPointCount < kWallPointCapacity)
-      state.Planner.WallPoints[state.Planner.WallPointCount++] = HPos(x, y);
+    if (memory.WallPointCount < kWallPointCapacity) memory.WallPoints[memory.WallPointCount++] = HPos(x, y);
   };
   for (int x = 0; x < right; x += kWallPointSpacing) {
     add(x, top);
@@ -41,13 +40,13 @@ void ApplySettings(GameState& state, const TSettings& settings) {
   ShowLevelMenu(state);
 }
 
-TSettings SettingsOf(const GameState& state) {
-  TSettings settings;
-  std::copy(std::begin(state.Settings.Progress), std::end(state.Settings.Progress), settings.Progress);
-  settings.Difficulty = state.Settings.Difficulty;
-  settings.Sounds = state.Controls.MSoundChecked;
-  settings.TwoPlayers = state.Players.TwoPlayers;
-  return settings;
+TSettings SettingsOf(const TProgressSettings& settings, const TControls& controls, const TPlayers& players) {
+  TSettings stored;
+  std::copy(std::begin(settings.Progress), std::end(settings.Progress), stored.Progress);
+  stored.Difficulty = settings.Difficulty;
+  stored.Sounds = controls.MSoundChecked;
+  stored.TwoPlayers = players.TwoPlayers;
+  return stored;
 }
 
 void ShowStartScreen(GameState& state) {

@@ -9,12 +9,12 @@
 void InitGame(GameState& state);
 
 // Points on the four wall lines, 40 pixels apart, for the computer's last-resort shot.
-void MakeWallPoints(GameState& state);
+void MakeWallPoints(const Table& table, TPlannerMemory& memory);
 
 // Takes over the stored progress, sound switch and difficulty, then shows the level-select screen
 // with the stored difficulty.
 void ApplySettings(GameState& state, const TSettings& settings);
-TSettings SettingsOf(const GameState& state);
+TSettings SettingsOf(const TProgressSettings& settings, const TControls& controls, const TPlayers& players);
 
 // The level-select screen as the game opens on it: the highest unlocked level current and blinking.
 void ShowStartScreen(GameState& state);

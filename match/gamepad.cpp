@@ -4,7 +4,7 @@
 
 #include "input/key_aim.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/result_screen.h"
 #include "match/routing.h"
 #include "match/turn_flow.h"
@@ -47,7 +47,7 @@ bool TablePad(GameState& state, const PadReading& pad, float seconds) {
   if (pad.Pressed & platform::kPadLeftShoulder) StepBall(state, -1);
   if (pad.Pressed & platform::kPadRightShoulder) StepBall(state, 1);
   if (std::hypot(pad.LeftX, pad.LeftY) >= kStickAimDeflection) {
-    if (!KeyAiming(state)) StepBall(state, 1);
+    if (!KeyAiming(state.Aim)) StepBall(state, 1);
     PointAim(state, pad.LeftX, pad.LeftY);
   }
   if (pad.Pressed & platform::kPadLeft) TurnAim(state, -kFineTurnStep);
@@ -71,7 +71,7 @@ bool RoutePad(GameState& state, int slot, int pads, const PadReading& pad, float
   if (state.InputRefused) return false;
   if (pad.Pressed & platform::kPadStart) {
     // A ball held by the mouse is let go of first: its release would come to the level-select screen.
-    if (!c.MenuImageVisible && c.AreaImageEnabled && state.Aim.SelectedBall != -1 && !KeyAiming(state))
+    if (!c.MenuImageVisible && c.AreaImageEnabled && state.Aim.SelectedBall != -1 && !KeyAiming(state.Aim))
       CancelAim(state);
     MenuOrContinue(state);
     return true;
@@ -82,6 +82,6 @@ bool RoutePad(GameState& state, int slot, int pads, const PadReading& pad, float
     StatImageMouseDown(state);
     return true;
   }
-  if (!c.AreaImageEnabled || !PadPlaysTurn(state, slot, pads)) return false;
+  if (!c.AreaImageEnabled || !PadPlaysTurn(state.Players, state.Match, slot, pads)) return false;
   return TablePad(state, pad, seconds);
 }

@@ -1,5 +1,5 @@
 // A game controller's reading, handed to the screen on top as the keys are. On the table, on the
-// turn its player has (match/players.h): the shoulder buttons step through the balls, the left stick
+// turn its player has (match/players_option.h): the shoulder buttons step through the balls, the left stick
 // points the aim (and takes a ball when none is aimed), the D-pad turns it finely and changes the
 // pull in steps, the right stick or the triggers lengthen and shorten the pull, A shoots and B lets
 // go. On the level-select screen the D-pad moves the focus, A plays its level and Y turns the

@@ -1,6 +1,6 @@
 #include "match/hint.h"
 
-#include "input/players.h"
+#include "input/persons.h"
 #include "match/progress.h"
 #include "opponent/hint.h"
 
@@ -12,8 +12,8 @@ bool HintAvailable(const GameState& state) {
   const TControls& c = state.Controls;
   return !state.Players.TwoPlayers && DifficultyIndex(state.Settings.Difficulty) != kHard &&
          c.AreaImageEnabled && !c.MenuImageVisible && !c.StatImageVisible && !state.Match.SettlePhase &&
-         !state.InputRefused && IsPerson(state, state.Match.TeamToShoot) && state.Aim.SelectedBall == -1 &&
-         !state.Hint.Shown && !state.Hint.NoPot;
+         !state.InputRefused && IsPerson(state.Players, state.Match, state.Match.TeamToShoot) &&
+         state.Aim.SelectedBall == -1 && !state.Hint.Shown && !state.Hint.NoPot;
 }
 
 void MHintClick(GameState& state) {
@@ -33,5 +33,5 @@ void MHintClick(GameState& state) {
   hint.PressPoint = plan.Shot.PressPoint;
   hint.AimPoint = plan.Shot.AimPoint;
   hint.Shown = true;
-  state.Window->DrawHint(state);
+  state.Window->DrawHint(state.Table, state.Hint, state.Colors);
 }

@@ -17,21 +17,21 @@ bool InDifficultyArea(int x, int y) { return x >= 613 && x <= 681 && y >= 172 &&
 
 }  // namespace
 
-void ComputeLevelButtons(GameState& state) {
+void ComputeLevelButtons(TLevelSelect& select) {
   for (int i = 0; i < kLevelCount; ++i) {
-    const HPos& anchor = state.LevelSelect.ZoneAnchors[i / kLevelsPerZone];
+    const HPos& anchor = select.ZoneAnchors[i / kLevelsPerZone];
     const HPos topLeft(anchor.x + kButtonPitch * (i % kLevelsPerZone), anchor.y);
-    state.LevelSelect.LevelButtons[i] = topLeft;
-    state.LevelSelect.LevelButtons[kLevelCount + i] = topLeft + kButtonSize;
+    select.LevelButtons[i] = topLeft;
+    select.LevelButtons[kLevelCount + i] = topLeft + kButtonSize;
   }
 }
 
 void RedrawLevelMenu(GameState& state) {
-  ComputeLevelButtons(state);
+  ComputeLevelButtons(state.LevelSelect);
   state.LevelSelect.LevelFocus.Level = state.Match.CurLevel;
   // The redraw lets the window paint in its middle; whoever redraws goes on after it.
   const TInputRefusal refusal(state);
-  state.Window->RedrawLevelMenu(state);
+  state.Window->RedrawLevelMenu(state.Settings, state.LevelSelect);
 }
 
 void ShowLevelMenu(GameState& state) {
@@ -50,34 +50,34 @@ void ShowLevelMenu(GameState& state) {
   state.Controls.MenuImageVisible = true;
 }
 
-int LevelButtonAt(const GameState& state, int x, int y) {
+int LevelButtonAt(const TLevelSelect& select, int x, int y) {
   for (int i = 0; i < kLevelCount; ++i) {
-    const HPos& tl = state.LevelSelect.LevelButtons[i];
-    const HPos& br = state.LevelSelect.LevelButtons[kLevelCount + i];
+    const HPos& tl = select.LevelButtons[i];
+    const HPos& br = select.LevelButtons[kLevelCount + i];
     if (tl.x < x && x < br.x && tl.y < y && y < br.y) return i;
   }
   return -1;
 }
 
 void MenuImageMouseMove(GameState& state, int x, int y) {
-  const int button = LevelButtonAt(state, x, y);
+  const int button = LevelButtonAt(state.LevelSelect, x, y);
   state.LevelSelect.HoverLevel = button <= state.Settings.MaxLevel ? button : -1;
   state.Controls.MenuImageCursor =
       state.LevelSelect.HoverLevel != -1 || InDifficultyArea(x, y) ? Cursor::HandPoint : Cursor::Default;
 }
 
-IntRect ZoneTableView(const GameState& state, int z) {
+IntRect ZoneTableView(const TLevelSelect& select, int z) {
   // As the level-select picture is painted (assets/gen/menu.cpp): 139 pixels left of the buttons,
   // 39 below their top, 120 x 79.
   constexpr int kLeftOfButtons = 139, kBelowButtons = 39, kWidth = 120, kHeight = 79;
-  const HPos& a = state.LevelSelect.ZoneAnchors[z];
+  const HPos& a = select.ZoneAnchors[z];
   const int left = a.x - kLeftOfButtons, top = a.y + kBelowButtons;
   return {left, top, left + kWidth, top + kHeight};
 }
 
-int LockedLevelAt(const GameState& state, int x, int y) {
-  const int button = LevelButtonAt(state, x, y);
-  return button > state.Settings.MaxLevel ? button : -1;
+int LockedLevelAt(const TLevelSelect& select, const TProgressSettings& settings, int x, int y) {
+  const int button = LevelButtonAt(select, x, y);
+  return button > settings.MaxLevel ? button : -1;
 }
 
 std::string LockedLevelHint(int level) {
@@ -131,7 +131,7 @@ void MoveLevelFocus(GameState& state, FocusMove move) {
   }
   if (to >= 0 && to <= state.Settings.MaxLevel) f.Level = to;
   f.Shown = true;
-  state.Window->ShowLevelFocus(state);
+  state.Window->ShowLevelFocus(state.LevelSelect);
 }
 
 void StartFocusedLevel(GameState& state) {

@@ -10,7 +10,7 @@ constexpr HPos kZoneAnchors[kZoneCount] = {HPos(175, 25),  HPos(423, 25),  HPos(
                                            HPos(175, 365), HPos(423, 365), HPos(671, 365)};
 
 // The level buttons' corners from ZoneAnchors: level i of zone z at anchor + (29 * (i mod 3), 0).
-void ComputeLevelButtons(GameState& state);
+void ComputeLevelButtons(TLevelSelect& select);
 
 // Repaints the level-select picture: background, difficulty overlay, locked and unlocked buttons.
 void RedrawLevelMenu(GameState& state);
@@ -19,17 +19,17 @@ void RedrawLevelMenu(GameState& state);
 void ShowLevelMenu(GameState& state);
 
 // The level button whose inside (its border excluded) holds (x, y), locked or not, or -1.
-int LevelButtonAt(const GameState& state, int x, int y);
+int LevelButtonAt(const TLevelSelect& select, int x, int y);
 
 // Mouse over the level-select picture: the unlocked button under the pointer, and the cursor.
 void MenuImageMouseMove(GameState& state, int x, int y);
 
 // The small view of zone z's table on its card of the level-select picture, left of and below its
 // level buttons: a picture with nothing to read, where a tip may go.
-IntRect ZoneTableView(const GameState& state, int z);
+IntRect ZoneTableView(const TLevelSelect& select, int z);
 
 // The locked level button under (x, y), or -1.
-int LockedLevelAt(const GameState& state, int x, int y);
+int LockedLevelAt(const TLevelSelect& select, const TProgressSettings& settings, int x, int y);
 // Why locked level `level` (1..17) cannot be played yet: the level before it must be won first,
 // named as the screen numbers zones and levels, from 1, in the player's language.
 std::string LockedLevelHint(int level);

@@ -32,34 +32,33 @@ bool Reaches(const RoundObject& o, float x, float y) {
 
 }  // namespace
 
-void CollectFreeCells(GameState& state, POrderList<HPos>& cells) {
+void CollectFreeCells(const Table& table, platform::Random& random, POrderList<HPos>& cells) {
   for (int i = 1; i < kGridColumns; ++i) {
     for (int j = 1; j < kGridRows; ++j) {
-      const double fx = Fraction(state.Random, kTestPointBase);
-      const double fy = Fraction(state.Random, kTestPointBase);
+      const double fx = Fraction(random, kTestPointBase);
+      const double fy = Fraction(random, kTestPointBase);
       const float cx = float(double(i * kCellSize + kCellOffset) + fx);
       const float cy = float(double(j * kCellSize + kCellOffset) + fy);
-      if (!CellBlocked(state, cx, cy)) cells.Add(HPos(int32_t(cx), int32_t(cy)));
+      if (!CellBlocked(table, cx, cy)) cells.Add(HPos(int32_t(cx), int32_t(cy)));
     }
   }
 }
 
-void ScatterBalls(GameState& state, int n) {
+void ScatterBalls(Table& table, TMatch& match, platform::Random& random, int n) {
   if (n > kMaxBallsPerTeam) throw platform::Exception("Too many balls per team!");
   POrderList<HPos> FreeCells(kFreeCellsCapacity);  // freed on every way out, "Error position!" too
-  CollectFreeCells(state, FreeCells);
-  state.Match.BallsLeft[0] = n;
-  state.Match.BallsLeft[1] = n;
-  Table& table = state.Table;
+  CollectFreeCells(table, random, FreeCells);
+  match.BallsLeft[0] = n;
+  match.BallsLeft[1] = n;
   table.BallCount = 0;
   for (Team t = 0; t < 2; ++t) {
     for (int k = 0; k < n; ++k) {
       const int32_t c = FreeCells.GetCount();
-      const int32_t idx = c > 0 ? state.Random.Next() % c : 0;
-      const float vx = VelocityComponent(state.Random);
-      const float vy = VelocityComponent(state.Random);
+      const int32_t idx = c > 0 ? random.Next() % c : 0;
+      const float vx = VelocityComponent(random);
+      const float vy = VelocityComponent(random);
       const HPos cell = FreeCells.At(idx);  // raises "Error position!" once no cell is left
-      const float x = float(double(cell.x) + Fraction(state.Random, kBallShiftBase));
+      const float x = float(double(cell.x) + Fraction(random, kBallShiftBase));
       const float y = float(cell.y);
       table.Balls[table.BallCount] = MakeBall(x, y, vx, vy, kBallMass, kBallRadius, t);
       ++table.BallCount;
@@ -68,25 +67,22 @@ void ScatterBalls(GameState& state, int n) {
   }
 }
 
-bool CellBlocked(const GameState& state, float x, float y) {
-  const Table& t = state.Table;
-  const FloatRect& w = t.Walls;
+bool CellBlocked(const Table& table, float x, float y) {
+  const FloatRect& w = table.Walls;
   if (x < w.left || x > w.right || y < w.top || y > w.bottom) return true;
-  for (int k = 0; k < t.HoleCount; ++k) {
-    if (Reaches(t.Holes[k], x, y)) return true;
+  for (int k = 0; k < table.HoleCount; ++k) {
+    if (Reaches(table.Holes[k], x, y)) return true;
   }
-  for (int k = 0; k < t.BumperCount; ++k) {
-    if (Reaches(t.Bumpers[k], x, y)) return true;
+  for (int k = 0; k < table.BumperCount; ++k) {
+    if (Reaches(table.Bumpers[k], x, y)) return true;
   }
   return false;
 }
 
-void MakeHolesLive(GameState& state) {
-  const ZoneDef& zone = state.Zones[state.Match.CurLevel / kLevelsPerZone];
-  Table& t = state.Table;
-  t.BumperCount = 0;
-  t.BumperHoleCount = 0;
-  t.HoleCount = 0;
-  AddZoneHoles(zone, t.Walls, t.Holes, t.HoleCount);
-  AddZoneBumpers(zone, t.Walls, t.Bumpers, t.BumperCount);
+void MakeHolesLive(Table& table, const ZoneDef& zone) {
+  table.BumperCount = 0;
+  table.BumperHoleCount = 0;
+  table.HoleCount = 0;
+  AddZoneHoles(zone, table.Walls, table.Holes, table.HoleCount);
+  AddZoneBumpers(zone, table.Walls, table.Bumpers, table.BumperCount);
 }

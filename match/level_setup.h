@@ -18,16 +18,16 @@ constexpr int kMaxBallsPerTeam = kMaxBalls / 2;
 // free cell with a random velocity; BallsLeft becomes (n, n). Raises "Too many balls per team!"
 // before it draws or changes anything when n > kMaxBallsPerTeam. When the free cells run out it
 // raises "Error position!" and keeps the balls placed so far.
-void ScatterBalls(GameState& state, int n);
+void ScatterBalls(Table& table, TMatch& match, platform::Random& random, int n);
 
 // Whether a ball centred at (x, y) would lie beyond a wall or reach into a hole or bumper. A point
 // exactly at a hole's or bumper's reach (radius + 20) is free.
-bool CellBlocked(const GameState& state, float x, float y);
+bool CellBlocked(const Table& table, float x, float y);
 
-// Rebuilds Holes and Bumpers from the current zone: its holes into Holes, its bumpers into
-// Bumpers, each in zone order.
-void MakeHolesLive(GameState& state);
+// Rebuilds Holes and Bumpers from `zone`, the current level's: its holes into Holes, its bumpers
+// into Bumpers, each in zone order.
+void MakeHolesLive(Table& table, const ZoneDef& zone);
 
 // The first half of ScatterBalls, open to tests: adds every free grid cell to cells, column by
 // column, drawing four random numbers per cell for the sub-pixel point it tests.
-void CollectFreeCells(GameState& state, POrderList<HPos>& cells);
+void CollectFreeCells(const Table& table, platform::Random& random, POrderList<HPos>& cells);

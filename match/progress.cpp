@@ -77,15 +77,15 @@ int HighestUnlockedLevel(const int32_t (&progress)[6], int32_t difficulty) {
   return level < kLevelCount ? level : 0;
 }
 
-bool UnlockNextLevel(GameState& state) {
-  const int d = DifficultyIndex(state.Settings.Difficulty);
-  const int n = HighestUnlockedLevel(state.Settings.Progress, state.Settings.Difficulty);
-  state.Settings.MaxLevel = n;
+bool UnlockNextLevel(TProgressSettings& settings, TMatch& match, platform::Random& random) {
+  const int d = DifficultyIndex(settings.Difficulty);
+  const int n = HighestUnlockedLevel(settings.Progress, settings.Difficulty);
+  settings.MaxLevel = n;
   if (n + 1 >= kLevelCount) return false;
-  state.Settings.MaxLevel = n + 1;
-  state.Match.CurLevel += 1;
-  const int32_t v = state.Settings.MaxLevel + kModulus * (state.Random.Next() % kKRange) + kBase;
-  state.Settings.Progress[d] = (v - kFirstOffset[d]) * kFirstFactor[d];
-  state.Settings.Progress[d + 3] = (v + kSecondOffset[d]) * kSecondFactor[d];
+  settings.MaxLevel = n + 1;
+  match.CurLevel += 1;
+  const int32_t v = settings.MaxLevel + kModulus * (random.Next() % kKRange) + kBase;
+  settings.Progress[d] = (v - kFirstOffset[d]) * kFirstFactor[d];
+  settings.Progress[d + 3] = (v + kSecondOffset[d]) * kSecondFactor[d];
   return true;
 }

@@ -25,7 +25,7 @@ struct TSettings {
   int32_t Progress[6] = {};
   int32_t Difficulty = 1;  // 0 Easy, 1 Normal, 2 Hard
   bool Sounds = true;
-  bool TwoPlayers = false;  // kept under a key of its own (match/players.h), not among the eight
+  bool TwoPlayers = false;  // kept under a key of its own (match/players_option.h), not among the eight
 };
 
 // A stored text as the integer it holds: decimal, optional sign, surrounding white space allowed,
@@ -47,4 +47,4 @@ int HighestUnlockedLevel(const int32_t (&progress)[6], int32_t difficulty);
 // Unlocks the level after the highest unlocked one of the current difficulty and moves CurLevel on
 // to it, drawing a fresh random code; false (MaxLevel set, nothing unlocked) when every level
 // already is.
-bool UnlockNextLevel(GameState& state);
+bool UnlockNextLevel(TProgressSettings& settings, TMatch& match, platform::Random& random);

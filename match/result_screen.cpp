@@ -22,7 +22,7 @@ void ShowResult(GameState& state, Outcome outcome) {
     if (n >= state.Match.CurLevel + 1) {
       state.Match.CurLevel += 1;
       RedrawLevelMenu(state);
-    } else if (UnlockNextLevel(state)) {
+    } else if (UnlockNextLevel(state.Settings, state.Match, state.Random)) {
       RedrawLevelMenu(state);
     } else {
       // The last level is won: nothing follows, the picture takes no click.
@@ -34,7 +34,7 @@ void ShowResult(GameState& state, Outcome outcome) {
   } else {
     PlayWave(state, "SND_DRAW");
   }
-  state.Window->DrawResult(state, outcome);
+  state.Window->DrawResult(state.Match, state.Colors, outcome);
   state.Window->StopTimer(GameTimer::InHole);
   state.Controls.AreaImageEnabled = false;
   state.Controls.StatImageVisible = true;

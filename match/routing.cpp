@@ -1,9 +1,9 @@
 #include "match/routing.h"
 
 #include "input/key_aim.h"
-#include "input/players.h"
+#include "input/persons.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/result_screen.h"
 #include "match/turn_flow.h"
 
@@ -116,7 +116,7 @@ void EscapeKeyDown(GameState& state) {
   if (state.InputRefused) return;
   // A ball the user is aiming is let go of, as a right press lets it go; that is all this press does.
   if (!c.MenuImageVisible && c.MMenuEnabled && c.AreaImageEnabled &&
-      IsPerson(state, state.Match.TeamToShoot) && state.Aim.SelectedBall != -1) {
+      IsPerson(state.Players, state.Match, state.Match.TeamToShoot) && state.Aim.SelectedBall != -1) {
     AreaImageMouseDown(state, MouseButton::Right, int(state.Aim.AimPoint.x), int(state.Aim.AimPoint.y));
     return;
   }

@@ -1,6 +1,6 @@
 #include "match/status.h"
 
-#include "input/players.h"
+#include "input/persons.h"
 #include "platform/translate.h"
 
 namespace {
@@ -21,42 +21,41 @@ const char* const kStatusTexts[8] = {
     kSettling,     kOpeningShot,  kYourTurn, kComputersTurn, kPlayer1sOpeningShot,
     kPlayer1sTurn, kPlayer2sTurn, kHintNoPot};
 
-TStatus StatusOf(const GameState& state) {
+TStatus StatusOf(const TControls& controls, const TMatch& match, const TPlayers& players, const THint& hint) {
   TStatus s;
-  const TControls& c = state.Controls;
-  if (c.MenuImageVisible || c.StatImageVisible) return s;
-  s.Zone = state.Match.CurLevel / kLevelsPerZone;
-  if (state.Match.SettlePhase) {
+  if (controls.MenuImageVisible || controls.StatImageVisible) return s;
+  s.Zone = match.CurLevel / kLevelsPerZone;
+  if (match.SettlePhase) {
     s.Kind = TStatusKind::Settling;
     s.Text = kSettling;
     return s;
   }
-  const bool two = state.Players.TwoPlayers;
-  if (state.Hint.NoPot) {
+  const bool two = players.TwoPlayers;
+  if (hint.NoPot) {
     // Until the player acts, in the place of the turn.
     s.Kind = TStatusKind::HintNoPot;
     s.Text = kHintNoPot;
-    s.ShowSides = !state.Match.FirstShot;
-  } else if (state.Match.FirstShot) {
+    s.ShowSides = !match.FirstShot;
+  } else if (match.FirstShot) {
     // The opening shot: no side is the user's until a ball is released.
     s.Kind = two ? TStatusKind::Player1sOpeningShot : TStatusKind::OpeningShot;
     s.Text = two ? kPlayer1sOpeningShot : kOpeningShot;
     return s;
   } else if (two) {
-    const bool first = PlayerOf(state, state.Match.TeamToShoot) == 1;
+    const bool first = PlayerOf(players, match, match.TeamToShoot) == 1;
     s.Kind = first ? TStatusKind::Player1sTurn : TStatusKind::Player2sTurn;
     s.Text = first ? kPlayer1sTurn : kPlayer2sTurn;
     s.ShowSides = true;
   } else {
-    const bool yours = state.Match.TeamToShoot == state.Match.HumanTeam;
+    const bool yours = match.TeamToShoot == match.HumanTeam;
     s.Kind = yours ? TStatusKind::YourTurn : TStatusKind::ComputersTurn;
     s.Text = yours ? kYourTurn : kComputersTurn;
     s.ShowSides = true;
   }
   if (!s.ShowSides) return s;
-  s.Sides[0] = state.Match.HumanTeam;
-  s.Sides[1] = state.Match.ComputerTeam;
-  s.BallsLeft[0] = state.Match.BallsLeft[state.Match.HumanTeam];
-  s.BallsLeft[1] = state.Match.BallsLeft[state.Match.ComputerTeam];
+  s.Sides[0] = match.HumanTeam;
+  s.Sides[1] = match.ComputerTeam;
+  s.BallsLeft[0] = match.BallsLeft[match.HumanTeam];
+  s.BallsLeft[1] = match.BallsLeft[match.ComputerTeam];
   return s;
 }

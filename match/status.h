@@ -32,4 +32,4 @@ struct TStatus {
 extern const char* const kStatusTexts[8];
 
 // The status of the game as it is now. While a shot rolls, the turn is that of the side that shot.
-TStatus StatusOf(const GameState& state);
+TStatus StatusOf(const TControls& controls, const TMatch& match, const TPlayers& players, const THint& hint);

@@ -9,11 +9,13 @@ void InHoleTimerTimer(GameState& state) {
   const bool hint = state.Hint.Shown;
   if (hint) w.EraseHint();
   w.RemoveInHolePictures(state.Table);
-  if (hint) w.DrawHint(state);
+  if (hint) w.DrawHint(state.Table, state.Hint, state.Colors);
   w.StopTimer(GameTimer::InHole);
 }
 
-void BlinkTimerTimer(GameState& state) { state.Window->BlinkLevelButton(state); }
+void BlinkTimerTimer(GameState& state) {
+  state.Window->BlinkLevelButton(state.LevelSelect, state.Match.CurLevel);
+}
 
 void FireTimer(GameState& state, GameTimer timer) {
   switch (timer) {

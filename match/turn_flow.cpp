@@ -1,7 +1,7 @@
 #include "match/turn_flow.h"
 
 #include "input/aiming.h"
-#include "input/players.h"
+#include "input/persons.h"
 #include "match/contact_sounds.h"
 #include "match/level_menu.h"
 #include "match/level_setup.h"
@@ -26,7 +26,7 @@ void StartLevel(GameState& state, int n) {
   state.Match.CurLevel = n;
   RedrawLevelMenu(state);
   state.PlannerSettings.BallClearance2 = kBallClearance2;
-  ScatterBalls(state,
+  ScatterBalls(state.Table, state.Match, state.Random,
                state.Match.DuelNext ? kDuelBallsPerTeam : state.Zones[zone].BallsPerTeam[n % kLevelsPerZone]);
   state.Match.DuelNext = false;
   w.ShowCleanTable();
@@ -92,7 +92,7 @@ void ShotFinished(GameState& state) {
 
   if (state.Match.SettlePhase) {
     // The first rest of a new layout: holes start to capture and the user shoots first.
-    MakeHolesLive(state);
+    MakeHolesLive(state.Table, state.Zones[state.Match.CurLevel / kLevelsPerZone]);
     state.Match.SettlePhase = false;
     NextTurn(state);
     return;
@@ -126,8 +126,8 @@ void ShotFinished(GameState& state) {
 
 void NextTurn(GameState& state) {
   // With two players the second person has the computer's side: no plan, the turn waits for them.
-  if (IsPerson(state, state.Match.TeamToShoot)) {
-    ListSelectableBalls(state);
+  if (IsPerson(state.Players, state.Match, state.Match.TeamToShoot)) {
+    ListSelectableBalls(state.Aim, state.Table, state.Players, state.Match);
     state.Controls.AreaImageEnabled = true;
     return;
   }
@@ -138,8 +138,8 @@ void NextTurn(GameState& state) {
   if (shot.Ball == -1) return;
   state.Aim.PressPoint = shot.PressPoint;
   state.Aim.AimPoint = shot.AimPoint;
-  state.Window->DrawSelectionMark(state);
-  state.Window->DrawAimLine(state);
+  state.Window->DrawSelectionMark(state.Table, state.Aim, state.Colors);
+  state.Window->DrawAimLine(state.Table, state.Aim, state.Colors);
   state.Window->StartTimer(GameTimer::Analyz);
 }
 

@@ -20,7 +20,7 @@
 
 #include "match/hint.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/result_screen.h"
 #include "match/routing.h"
 #include "match/status.h"
@@ -54,7 +54,7 @@ TMainForm::TMainForm(const std::string& language)
   setWindowTitle(QStringLiteral("Tarnwick"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  LoadBuiltinPictures(*window_, state, language_);
+  LoadBuiltinPictures(*window_, state.Zones, language_);
   view_ = new TTableView(
       state, *window_, [this] { Sync(); }, this);
   setCentralWidget(view_);
@@ -193,7 +193,7 @@ void TMainForm::Sync() {
   MNoSound->setVisible(!c.MSoundVisible);
   MHint->setEnabled(HintAvailable(*state_));
   MPlayers->setChecked(state_->Players.TwoPlayers);
-  MPlayers->setEnabled(PlayersChangeable(*state_));
+  MPlayers->setEnabled(PlayersChangeable(state_->Controls));
   Cursor cursor = c.MenuImageVisible ? c.MenuImageCursor : c.AreaImageCursor;
   // The result picture shows the hand wherever it takes a click.
   if (!c.MenuImageVisible && c.StatImageVisible && c.StatImageEnabled) {
@@ -201,7 +201,7 @@ void TMainForm::Sync() {
     if (OnStatImage(mouse.x(), mouse.y())) cursor = Cursor::HandPoint;
   }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  status_->Show(StatusOf(*state_));
+  status_->Show(StatusOf(state_->Controls, state_->Match, state_->Players, state_->Hint));
   view_->Present();
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "match/game_setup.h"
-#include "match/players.h"
+#include "match/players_option.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TSettings ReadStoredSettings() {
 
 bool WriteSettings(const GameState& state, std::string* where) {
   QSettings store = Store();
-  const TStoredTexts texts = StoredTextsOf(SettingsOf(state));
+  const TStoredTexts texts = StoredTextsOf(SettingsOf(state.Settings, state.Controls, state.Players));
   for (int i : kWriteOrder) {
     store.setValue(QLatin1String(kStoredValueNames[i]), QString::fromStdString(texts[i].value_or("")));
   }

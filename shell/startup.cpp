@@ -18,5 +18,5 @@ void BuildGame(TQtWindow& window, GameState& state) {
   OpenMenuMusic(window, state, window.DataFolder());
   ApplySettings(state, ReadStoredSettings());
   ShowStartScreen(state);
-  LoadZoneFiles(window, state, window.DataFolder());
+  LoadZoneFiles(window, state.Zones, window.DataFolder());
 }

@@ -66,7 +66,9 @@ bool TTableView::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
   const auto* help = static_cast<QHelpEvent*>(e);
   const QPoint at = TablePoint(help->pos());
-  const int level = state_.Controls.MenuImageVisible ? LockedLevelAt(state_, at.x(), at.y()) : -1;
+  const int level = state_.Controls.MenuImageVisible
+                        ? LockedLevelAt(state_.LevelSelect, state_.Settings, at.x(), at.y())
+                        : -1;
   if (level == -1) {
     QToolTip::hideText();
     return QWidget::event(e);
@@ -81,7 +83,7 @@ bool TTableView::event(QEvent* e) {
                       (br.y - tl.y) * fit.Scale);
   QToolTip::showText(help->globalPos(), QString::fromStdString(LockedLevelHint(level)), this,
                      button.toAlignedRect());
-  const IntRect v = ZoneTableView(state_, level / kLevelsPerZone);
+  const IntRect v = ZoneTableView(state_.LevelSelect, level / kLevelsPerZone);
   const QPoint centre = mapToGlobal(
       QPointF(fit.Left + (v.left + v.right) / 2.0 * fit.Scale, fit.Top + (v.top + v.bottom) / 2.0 * fit.Scale)
           .toPoint());

@@ -5,8 +5,13 @@
 
 #include "state/records.h"
 
-struct GameState;
 struct Table;
+struct TAim;
+struct THint;
+struct TLevelSelect;
+struct TMatch;
+struct TProgressSettings;
+struct TZoneColors;
 
 // What SetMusic asks of the menu music.
 enum class MusicChange { Pause, Resume };
@@ -43,8 +48,9 @@ class TWindow {
   // held back by the window, or refused by the game (GameState::InputRefused).
   virtual void ProcessPendingEvents() = 0;
 
-  // Repaints the level-select picture for the state's difficulty and unlocked levels.
-  virtual void RedrawLevelMenu(const GameState& state) = 0;
+  // Repaints the level-select picture for the difficulty and the unlocked levels, its buttons where
+  // the level-select geometry puts them, and the keys' focus.
+  virtual void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select) = 0;
 
   // Pictures of the table.
   virtual void InstallZone(int zone) = 0;  // its background and ball pictures become current
@@ -56,19 +62,22 @@ class TWindow {
   // The in-hole pictures go: every hole's square shows the clean background again, with the balls
   // drawn over it.
   virtual void RemoveInHolePictures(const Table& table) = 0;
-  virtual void DrawSelectionMark(const GameState& state) = 0;
-  virtual void EraseSelectionMark(const GameState& state) = 0;
-  virtual void DrawAimLine(const GameState& state) = 0;
+  // The mark on the aimed ball (TAim::SelectedBall) and the line of the aim's drag, in the zone's
+  // line colour.
+  virtual void DrawSelectionMark(const Table& table, const TAim& aim, const TZoneColors& colors) = 0;
+  virtual void EraseSelectionMark(const Table& table, const TAim& aim) = 0;
+  virtual void DrawAimLine(const Table& table, const TAim& aim, const TZoneColors& colors) = 0;
   virtual void EraseAimLine() = 0;
-  // The hint's mark and dotted line (GameState::Hint), in a colour of their own; erasing gives every
-  // pixel they covered its colour back.
-  virtual void DrawHint(const GameState& state) = 0;
+  // The hint's mark and dotted line, in a colour of their own that stands out from the zone's line
+  // colour; erasing gives every pixel they covered its colour back.
+  virtual void DrawHint(const Table& table, const THint& hint, const TZoneColors& colors) = 0;
   virtual void EraseHint() = 0;
-  virtual void DrawResult(const GameState& state, Outcome outcome) = 0;
-  // The current level's button on the level-select picture shows its other picture.
-  virtual void BlinkLevelButton(const GameState& state) = 0;
+  // The result picture of `outcome`, with the match's counts in the sides' colours.
+  virtual void DrawResult(const TMatch& match, const TZoneColors& colors, Outcome outcome) = 0;
+  // Level `level`'s button (the current level's) on the level-select picture shows its other picture.
+  virtual void BlinkLevelButton(const TLevelSelect& select, int32_t level) = 0;
   // The level-select focus moved, came or went: it is drawn around its button, and only there.
-  virtual void ShowLevelFocus(const GameState& state) = 0;
+  virtual void ShowLevelFocus(const TLevelSelect& select) = 0;
 };
 
 // A window with nothing behind it: sounds "play", no timer runs, pictures are not drawn.
@@ -81,22 +90,22 @@ class TNullWindow : public TWindow {
   void StopTimer(GameTimer) override {}
   bool TimerEnabled(GameTimer) const override { return false; }
   void ProcessPendingEvents() override {}
-  void RedrawLevelMenu(const GameState&) override {}
+  void RedrawLevelMenu(const TProgressSettings&, const TLevelSelect&) override {}
   void InstallZone(int) override {}
   void ShowCleanTable() override {}
   void EraseBalls(const Table&) override {}
   void DrawBalls(const Table&) override {}
   void ShowCapture(const Ball&, const RoundObject&) override {}
   void RemoveInHolePictures(const Table&) override {}
-  void DrawSelectionMark(const GameState&) override {}
-  void EraseSelectionMark(const GameState&) override {}
-  void DrawAimLine(const GameState&) override {}
+  void DrawSelectionMark(const Table&, const TAim&, const TZoneColors&) override {}
+  void EraseSelectionMark(const Table&, const TAim&) override {}
+  void DrawAimLine(const Table&, const TAim&, const TZoneColors&) override {}
   void EraseAimLine() override {}
-  void DrawHint(const GameState&) override {}
+  void DrawHint(const Table&, const THint&, const TZoneColors&) override {}
   void EraseHint() override {}
-  void DrawResult(const GameState&, Outcome) override {}
-  void BlinkLevelButton(const GameState&) override {}
-  void ShowLevelFocus(const GameState&) override {}
+  void DrawResult(const TMatch&, const TZoneColors&, Outcome) override {}
+  void BlinkLevelButton(const TLevelSelect&, int32_t) override {}
+  void ShowLevelFocus(const TLevelSelect&) override {}
 };
 
 // Holds nothing, so one serves every game state that has no window of its own.

@@ -209,7 +209,7 @@ TEST(SelectionMark, fills_its_box_and_erasing_it_leaves_the_ball_whole) {
   auto s = UserTurn({TestBall(200.7f, 150.2f)});
   const Picture before = s->View.AreaImage;
   s->Aim.SelectedBall = 0;
-  s->View.DrawSelectionMark(*s);
+  s->View.DrawSelectionMark(s->Table, s->Aim, s->Colors);
   EXPECT_EQ(s->View.AreaImage.Pixel(200, 150), kLine);
   const IntRect box{195, 145, 205, 155};
   int outside = 0;
@@ -219,7 +219,7 @@ TEST(SelectionMark, fills_its_box_and_erasing_it_leaves_the_ball_whole) {
     }
   }
   EXPECT_EQ(outside, 0) << "the mark stays inside (195, 145)-(205, 155)";
-  s->View.EraseSelectionMark(*s);
+  s->View.EraseSelectionMark(s->Table, s->Aim);
   EXPECT_TRUE(s->View.AreaImage == before);
 }
 
@@ -480,8 +480,8 @@ TEST(Shoot, releases_the_ball_and_hands_the_table_to_the_simulation) {
     s->Aim.SelectedBall = 1;
     s->Aim.PressPoint = {400, 260};
     s->Aim.AimPoint = c.aim;
-    s->View.DrawSelectionMark(*s);
-    s->View.DrawAimLine(*s);
+    s->View.DrawSelectionMark(s->Table, s->Aim, s->Colors);
+    s->View.DrawAimLine(s->Table, s->Aim, s->Colors);
     s->Controls.AreaImageEnabled = true;  // Shoot shuts it whatever it was
     s->Match.ShotCaptures[0] = 2;
     s->Match.ShotCaptures[1] = 1;

@@ -11,7 +11,7 @@
 #include "input/aiming.h"
 #include "input/key_aim.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/routing.h"
 #include "platform/gamepad.h"
 #include "tests/support/fixtures.h"
@@ -178,14 +178,14 @@ TEST_F(Gamepad, a_controller_plays_only_a_persons_turn) {
   s->Match.TeamToShoot = 1;
   Tap(*s, first, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   EXPECT_EQ(s->Aim.SelectedBall, -1);
-  EXPECT_FALSE(PadPlaysTurn(*s, 0, 2));
+  EXPECT_FALSE(PadPlaysTurn(s->Players, s->Match, 0, 2));
   // The first controller out, the second keeps its slot and plays alone.
   first.Unplug();
   Poll(*s);
   EXPECT_FALSE(pads_.Connected(0));
   EXPECT_TRUE(pads_.Connected(1));
   s->Match.TeamToShoot = 0;
-  EXPECT_TRUE(PadPlaysTurn(*s, 1, 1));
+  EXPECT_TRUE(PadPlaysTurn(s->Players, s->Match, 1, 1));
 }
 
 }  // namespace

@@ -76,18 +76,19 @@ class GameDriver {
       GameState earlier_run;
       earlier_run.Settings.Difficulty = 1;  // Normal, a new player's difficulty
       earlier_run.Random.Seed(seed);
-      for (int i = 0; i < unlocked; ++i) ASSERT_TRUE(UnlockNextLevel(earlier_run));
-      stored = SettingsOf(earlier_run);
+      for (int i = 0; i < unlocked; ++i)
+        ASSERT_TRUE(UnlockNextLevel(earlier_run.Settings, earlier_run.Match, earlier_run.Random));
+      stored = SettingsOf(earlier_run.Settings, earlier_run.Controls, earlier_run.Players);
     }
     game_ = std::make_unique<testing_support::TestGame>();
     testing_support::TestGame& s = *game_;
-    LoadBuiltinPictures(s.View, s);
+    LoadBuiltinPictures(s.View, s.Zones);
     s.Random.Seed(seed);
     InitGame(s);
     s.Controls.MenuMediaEnabled = false;  // no menu music
     ApplySettings(s, stored);
     ShowStartScreen(s);
-    LoadZoneFiles(s.View, s, TARNWICK_RUN_DIR);
+    LoadZoneFiles(s.View, s.Zones, TARNWICK_RUN_DIR);
   }
 
   // Zone 0 as the test fixtures give it, level `level` laid out from `seed`: plain sprites made in

@@ -168,10 +168,10 @@ TEST(Hint, says_in_the_status_when_the_search_finds_no_pot) {
   EXPECT_FALSE(s->Hint.Shown);
   EXPECT_TRUE(s->Hint.NoPot);
   EXPECT_TRUE(s->View.AreaImage == before) << "an attack was drawn as a hint";
-  EXPECT_STREQ(StatusOf(*s).Text, "Hint: no pot to be found");
-  EXPECT_TRUE(StatusOf(*s).ShowSides);
+  EXPECT_STREQ(StatusOf(s->Controls, s->Match, s->Players, s->Hint).Text, "Hint: no pot to be found");
+  EXPECT_TRUE(StatusOf(s->Controls, s->Match, s->Players, s->Hint).ShowSides);
   RouteMouseDown(*s, MouseButton::Left, 1, 1);  // the player acts
-  EXPECT_STREQ(StatusOf(*s).Text, "Your turn");
+  EXPECT_STREQ(StatusOf(s->Controls, s->Match, s->Players, s->Hint).Text, "Your turn");
 }
 
 // Two balls on the test zone's table in line with its upper hole at (144, 129): team 0's ball at
@@ -199,7 +199,7 @@ TEST(Hint, survives_the_in_hole_pictures_going_and_then_goes_cleanly) {
   while (s->Table.Balls[victim].Team != s->Match.ComputerTeam) ++victim;
   CaptureBall(s->Table, victim, 0, report);
   s->View.ShowCapture(report.Captures[0].Fallen, s->Table.Holes[report.Captures[0].Hole]);
-  ListSelectableBalls(*s);
+  ListSelectableBalls(s->Aim, s->Table, s->Players, s->Match);
   MHintClick(*s);
   ASSERT_TRUE(s->Hint.Shown);
   InHoleTimerTimer(*s);

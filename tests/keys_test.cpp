@@ -158,10 +158,10 @@ TEST(KeyAim, turns_in_steps_and_pulls_within_the_mouses_range) {
 
   for (int i = 0; i < 40; ++i) KeyDown(*s, GameKey::Up, false);
   EXPECT_EQ(s->Aim.KeyAim.Pull, kMaxKeyPull);
-  EXPECT_NEAR(DragLength(*s), 150.0f, 0.8f) << "full strength, as a drag of 150 pixels";
+  EXPECT_NEAR(DragLength(s->Aim), 150.0f, 0.8f) << "full strength, as a drag of 150 pixels";
   for (int i = 0; i < 40; ++i) KeyDown(*s, GameKey::Down, false);
   EXPECT_EQ(s->Aim.KeyAim.Pull, kMinKeyPull);
-  EXPECT_TRUE(DragIsShot(*s)) << "the shortest pull still shoots";
+  EXPECT_TRUE(DragIsShot(s->Table, s->Aim)) << "the shortest pull still shoots";
   KeyDown(*s, GameKey::Up, true);
   EXPECT_EQ(s->Aim.KeyAim.Pull, kMinKeyPull + kFinePullStep);
 }
@@ -185,7 +185,7 @@ TEST(KeyAim, escape_lets_go_and_the_mouse_works_beside_the_keys) {
   KeyDown(*s, GameKey::Tab, false);
   RouteMouseDown(*s, MouseButton::Left, 300, 300);
   EXPECT_EQ(s->Aim.SelectedBall, 2);
-  EXPECT_FALSE(KeyAiming(*s));
+  EXPECT_FALSE(KeyAiming(s->Aim));
   RouteMouseMove(*s, 250, 300);
   EXPECT_EQ(s->Aim.AimPoint.x, 250.0f);
   RouteMouseDown(*s, MouseButton::Right, 250, 300);
@@ -203,7 +203,7 @@ TEST(KeyAim, escape_lets_go_and_the_mouse_works_beside_the_keys) {
 TEST(KeyAim, a_key_aim_left_with_a_level_given_up_leaves_the_next_levels_mouse_alone) {
   auto s = OpeningShot(9);
   KeyDown(*s, GameKey::Tab, false);
-  ASSERT_TRUE(KeyAiming(*s));
+  ASSERT_TRUE(KeyAiming(s->Aim));
   MMenuClick(*s);
   PlayLevel(*s, 0);
   while (s->Timer(GameTimer::Draw)) FireTimer(*s, GameTimer::Draw);

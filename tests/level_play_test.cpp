@@ -112,7 +112,7 @@ PlayResult PlayLevel(GameState& s, int level, const std::function<void(const cha
 TEST(LevelPlay, a_whole_level_ends_with_statistics_that_match_what_fell) {
   // The built-in zone with its real pictures, so the saved pictures show the game as it looks.
   auto s = MakeTable();
-  LoadBuiltinPictures(s->View, *s);
+  LoadBuiltinPictures(s->View, s->Zones);
   s->Random.Seed(20261212);
   const PlayResult r = PlayLevel(*s, 0, [&](const char* moment) {
     static std::set<std::string> saved;

@@ -96,7 +96,7 @@ TEST_F(ZoneZero, grid_keeps_203_free_cells_in_column_order_whatever_the_sub_pixe
   for (const auto& draws : cases) {
     s_->Random.Script(draws);
     POrderList<HPos> cells(kFreeCellsCapacity);
-    CollectFreeCells(*s_, cells);
+    CollectFreeCells(s_->Table, s_->Random, cells);
     EXPECT_EQ(s_->Random.Scripted(), 0u);
     ASSERT_EQ(cells.GetCount(), 203);
     for (int k = 0; k < 203; ++k) {
@@ -139,7 +139,7 @@ TEST_F(ZoneZero, cell_is_blocked_by_walls_and_by_every_hole_and_bumper_but_free_
       {400, 260, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CellBlocked(*s_, c.x, c.y), c.blocked) << "at (" << c.x << ", " << c.y << ")";
+    EXPECT_EQ(CellBlocked(s_->Table, c.x, c.y), c.blocked) << "at (" << c.x << ", " << c.y << ")";
   }
 }
 
@@ -156,7 +156,7 @@ TEST_F(ZoneZero, balls_take_the_drawn_cells_of_what_is_left_with_the_drawn_veloc
   then({0, 0, 0, 0, 0, 0, 0, 0, 0});
   then({12345});  // not drawn
   s_->Random.Script(draws);
-  ScatterBalls(*s_, 2);
+  ScatterBalls(s_->Table, s_->Match, s_->Random, 2);
 
   EXPECT_EQ(s_->Random.Scripted(), 1u) << "864 draws for the grid, then 9 per ball";
   ASSERT_EQ(s_->Table.BallCount, 4);
@@ -190,7 +190,7 @@ TEST_F(ZoneZero, each_team_gets_n_balls_on_distinct_free_cells_and_the_holes_sta
   const std::vector<HPos> free_cells = Zone0FreeCells();
   for (int n : {2, 6, 24, kMaxBallsPerTeam}) {
     SCOPED_TRACE(testing::Message() << n << " per team");
-    ScatterBalls(*s_, n);
+    ScatterBalls(s_->Table, s_->Match, s_->Random, n);
     ASSERT_EQ(s_->Table.BallCount, 2 * n);
     EXPECT_EQ(s_->Match.BallsLeft[0], n);
     EXPECT_EQ(s_->Match.BallsLeft[1], n);
@@ -226,7 +226,7 @@ TEST_F(ZoneZero, each_team_gets_n_balls_on_distinct_free_cells_and_the_holes_sta
 TEST_F(ZoneZero, more_balls_per_team_than_balls_holds_is_refused_before_anything_changes) {
   s_->Random.Script({7});
   try {
-    ScatterBalls(*s_, kMaxBallsPerTeam + 1);
+    ScatterBalls(s_->Table, s_->Match, s_->Random, kMaxBallsPerTeam + 1);
     ADD_FAILURE() << "51 balls per team were scattered";
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Too many balls per team!");
@@ -252,13 +252,13 @@ class FourFreeCells : public ::testing::Test {
 TEST_F(FourFreeCells, running_out_of_cells_raises_error_position_keeps_the_placed_balls_and_frees_the_list) {
   {
     POrderList<HPos> cells(kFreeCellsCapacity);
-    CollectFreeCells(*s_, cells);
+    CollectFreeCells(s_->Table, s_->Random, cells);
     ASSERT_EQ(cells.GetCount(), 4);
   }
   bool raised = false;
   const long live_before = g_live_blocks.load();
   try {
-    ScatterBalls(*s_, 3);  // the fifth ball finds no cell
+    ScatterBalls(s_->Table, s_->Match, s_->Random, 3);  // the fifth ball finds no cell
   } catch (const platform::Exception& e) {
     raised = std::string_view(e.what()) == "Error position!";
   }
@@ -282,12 +282,12 @@ TEST_F(FourFreeCells, ball_that_finds_no_cell_draws_its_velocity_but_no_cell_ind
   std::deque<int32_t> draws(kGridDraws + 4 * 9 + 6, 0);
   draws.push_back(99);  // would be the fifth ball's cell index, or its x shift
   s_->Random.Script(draws);
-  EXPECT_THROW(ScatterBalls(*s_, 3), platform::Exception);
+  EXPECT_THROW(ScatterBalls(s_->Table, s_->Match, s_->Random, 3), platform::Exception);
   EXPECT_EQ(s_->Random.Scripted(), 1u);
 }
 
 TEST_F(FourFreeCells, exactly_enough_cells_take_every_ball) {
-  ScatterBalls(*s_, 2);
+  ScatterBalls(s_->Table, s_->Match, s_->Random, 2);
   ASSERT_EQ(s_->Table.BallCount, 4);
   for (const HPos& corner : corners_) {
     const bool taken = std::any_of(s_->Table.Balls, s_->Table.Balls + 4,
@@ -317,14 +317,14 @@ TEST(SubPixelPoint, tested_point_is_the_cell_moved_by_the_first_fraction_in_x_an
     s->Table.BumperCount = 1;
     s->Random.Script({c.draws[0], c.draws[1], c.draws[2], c.draws[3]});
     POrderList<HPos> cells(kFreeCellsCapacity);
-    CollectFreeCells(*s, cells);
+    CollectFreeCells(s->Table, s->Random, cells);
     EXPECT_EQ(!cells.Contains(HPos(42, 42)), c.blocked)
         << "bumper at (" << c.bumper_x << ", " << c.bumper_y << "), first draw " << c.draws[0];
   }
 }
 
 TEST_F(ZoneZero, holes_go_live_in_holes_and_leave_bumpers_empty_on_zone_0) {
-  MakeHolesLive(*s_);
+  MakeHolesLive(s_->Table, s_->Zones[s_->Match.CurLevel / kLevelsPerZone]);
   ASSERT_EQ(s_->Table.HoleCount, 2);
   EXPECT_EQ(s_->Table.BumperCount, 0);
   EXPECT_EQ(s_->Table.Holes[0].X, 144.0f);
@@ -358,7 +358,7 @@ TEST(LiveHoles, rebuilds_holes_and_bumpers_of_the_current_zone_in_zone_order) {
   s->Table.BumperCount = 5;
   s->Match.CurLevel = 14;  // the third level of zone 4
 
-  MakeHolesLive(*s);
+  MakeHolesLive(s->Table, s->Zones[s->Match.CurLevel / kLevelsPerZone]);
 
   ASSERT_EQ(s->Table.HoleCount, 3);
   ASSERT_EQ(s->Table.BumperCount, 2);

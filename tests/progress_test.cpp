@@ -13,7 +13,7 @@ namespace {
 // Progress of a fresh game, then `wins` unlocks on difficulty d.
 void Unlock(GameState& s, int d, int wins) {
   s.Settings.Difficulty = d;
-  for (int i = 0; i < wins; ++i) UnlockNextLevel(s);
+  for (int i = 0; i < wins; ++i) UnlockNextLevel(s.Settings, s.Match, s.Random);
 }
 
 TEST(StoredTexts, missing_and_odd_texts_read_as_their_defaults) {
@@ -54,7 +54,7 @@ TEST(StoredTexts, what_the_game_writes_reads_back_the_same) {
   Unlock(s, 2, 17);
   s.Settings.Difficulty = 2;
   s.Controls.MSoundChecked = false;
-  const TStoredTexts texts = StoredTextsOf(SettingsOf(s));
+  const TStoredTexts texts = StoredTextsOf(SettingsOf(s.Settings, s.Controls, s.Players));
   EXPECT_EQ(texts[kSoundValue], "0");
   EXPECT_EQ(texts[kDifficultyValue], "2");
   const TSettings back = ReadStoredTexts(texts);
@@ -150,7 +150,7 @@ TEST(Progress, the_last_level_cannot_be_unlocked_further) {
   const int32_t before[6] = {s.Settings.Progress[0], s.Settings.Progress[1], s.Settings.Progress[2],
                              s.Settings.Progress[3], s.Settings.Progress[4], s.Settings.Progress[5]};
   s.Settings.MaxLevel = 3;
-  EXPECT_FALSE(UnlockNextLevel(s));
+  EXPECT_FALSE(UnlockNextLevel(s.Settings, s.Match, s.Random));
   EXPECT_EQ(s.Settings.MaxLevel, 17);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Settings.Progress[i], before[i]);
 }

@@ -111,7 +111,7 @@ struct Said {
 };
 
 void ExpectSays(const GameState& s, const Said& want, const char* where) {
-  const TStatus got = StatusOf(s);
+  const TStatus got = StatusOf(s.Controls, s.Match, s.Players, s.Hint);
   EXPECT_EQ(got.Kind, want.kind) << where;
   EXPECT_EQ(std::string(got.Text), want.text) << where;
   EXPECT_EQ(got.ShowSides, want.sides) << where;
@@ -142,7 +142,7 @@ TEST(Status, the_opening_shot_makes_the_balls_colour_the_users_side_named_first)
   for (Team team : {0, 1}) {
     auto s = OpeningShotRolling(team);
     ExpectSays(*s, kYours, "opening shot rolling");
-    const TStatus st = StatusOf(*s);
+    const TStatus st = StatusOf(s->Controls, s->Match, s->Players, s->Hint);
     EXPECT_EQ(st.Sides[0], team) << "the user's side first";
     EXPECT_EQ(st.Sides[1], 1 - team);
     EXPECT_EQ(st.BallsLeft[0], 6);
@@ -169,7 +169,7 @@ TEST(Status, after_each_shot_names_the_side_whose_turn_it_is_and_the_balls_left)
   for (const Case& c : cases) {
     auto s = AfterShot(c.shooter, c.sunk);
     ExpectSays(*s, c.said, c.name);
-    const TStatus st = StatusOf(*s);
+    const TStatus st = StatusOf(s->Controls, s->Match, s->Players, s->Hint);
     EXPECT_EQ(st.Sides[0], 0) << c.name;
     EXPECT_EQ(st.Sides[1], 1) << c.name;
     EXPECT_EQ(st.BallsLeft[0], c.users_left) << c.name;

@@ -61,7 +61,7 @@ TEST_F(Settings, odd_stored_values_fall_back_to_their_defaults) {
 TEST_F(Settings, unlocked_levels_survive_a_restart_per_difficulty) {
   auto s = Read();
   s->Settings.Difficulty = 2;
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(UnlockNextLevel(*s));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(UnlockNextLevel(s->Settings, s->Match, s->Random));
   EXPECT_EQ(s->Settings.MaxLevel, 3);
   EXPECT_EQ(s->Match.CurLevel, 3);
   WriteSettings(*s);
@@ -79,7 +79,7 @@ TEST_F(Settings, unlocked_levels_survive_a_restart_per_difficulty) {
 TEST_F(Settings, a_pair_that_does_not_agree_reads_as_level_0) {
   auto s = Read();
   s->Settings.Difficulty = 0;
-  for (int i = 0; i < 5; ++i) UnlockNextLevel(*s);
+  for (int i = 0; i < 5; ++i) UnlockNextLevel(s->Settings, s->Match, s->Random);
   ASSERT_EQ(Unlocked(*s), 5);
   WriteSettings(*s);
   ASSERT_EQ(Unlocked(*Read()), 5);
@@ -96,7 +96,7 @@ TEST_F(Settings, a_pair_that_does_not_agree_reads_as_level_0) {
 TEST_F(Settings, the_last_level_cannot_be_unlocked_further) {
   {
     auto s = Read();
-    for (int i = 0; i < 17; ++i) ASSERT_TRUE(UnlockNextLevel(*s));
+    for (int i = 0; i < 17; ++i) ASSERT_TRUE(UnlockNextLevel(s->Settings, s->Match, s->Random));
     EXPECT_EQ(Unlocked(*s), 17);
     WriteSettings(*s);
   }
@@ -106,7 +106,7 @@ TEST_F(Settings, the_last_level_cannot_be_unlocked_further) {
   const int32_t before[6] = {s->Settings.Progress[0], s->Settings.Progress[1], s->Settings.Progress[2],
                              s->Settings.Progress[3], s->Settings.Progress[4], s->Settings.Progress[5]};
   ASSERT_EQ(s->Match.CurLevel, 17);
-  EXPECT_FALSE(UnlockNextLevel(*s));
+  EXPECT_FALSE(UnlockNextLevel(s->Settings, s->Match, s->Random));
   EXPECT_EQ(s->Settings.MaxLevel, 17);
   EXPECT_EQ(s->Match.CurLevel, 17);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(s->Settings.Progress[i], before[i]);
@@ -120,7 +120,7 @@ TEST_F(Settings, the_same_level_is_stored_as_different_integers_in_different_run
     Store().clear();
     auto s = Read();
     s->Random.Seed(uint32_t(run + 1));
-    UnlockNextLevel(*s);
+    UnlockNextLevel(s->Settings, s->Match, s->Random);
     WriteSettings(*s);
     stored[run] = Store().value("4852").toString();
     level[run] = Unlocked(*Read());

@@ -137,7 +137,7 @@ TEST(Waves, a_wave_that_cannot_be_played_hides_the_switch_and_the_next_run_start
   EXPECT_TRUE(s->View.Played.empty()) << "no further wave is tried";
 
   // What the window stores at close, read by the next run.
-  const TSettings next = ReadStoredTexts(StoredTextsOf(SettingsOf(*s)));
+  const TSettings next = ReadStoredTexts(StoredTextsOf(SettingsOf(s->Settings, s->Controls, s->Players)));
   EXPECT_FALSE(next.Sounds);
   auto again = Started(next.Sounds);
   EXPECT_FALSE(again->Controls.MSoundChecked);

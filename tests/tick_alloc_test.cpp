@@ -34,7 +34,7 @@ TEST(AimAllocation, moving_the_mouse_while_aiming_allocates_nothing) {
   s->Colors.LineColor = platform::kWhite;
   testing_support::AddBall(*s, testing_support::TestBall(400, 260));
   s->Match.HumanTeam = 0;
-  ListSelectableBalls(*s);
+  ListSelectableBalls(s->Aim, s->Table, s->Players, s->Match);
   s->Controls.AreaImageEnabled = true;
   AreaImageMouseDown(*s, MouseButton::Left, 400, 260);
   ASSERT_NE(s->Aim.SelectedBall, -1);

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <memory>
 
-#include "input/players.h"
+#include "input/persons.h"
 #include "match/game_setup.h"
 #include "match/level_menu.h"
-#include "match/players.h"
+#include "match/players_option.h"
 #include "match/progress.h"
 #include "match/result_screen.h"
 #include "match/routing.h"
@@ -36,7 +36,7 @@ std::unique_ptr<TestGame> TwoPlayerGame(uint32_t seed) {
   InstallTestZone(*s, 0);
   s->Random.Seed(seed);
   s->Settings.Difficulty = 1;
-  for (int i = 0; i < kUnlockedLevel; ++i) EXPECT_TRUE(UnlockNextLevel(*s));
+  for (int i = 0; i < kUnlockedLevel; ++i) EXPECT_TRUE(UnlockNextLevel(s->Settings, s->Match, s->Random));
   s->Settings.MaxLevel = s->Match.CurLevel = kUnlockedLevel;
   s->Controls.MenuImageVisible = true;
   MPlayersClick(*s);
@@ -72,14 +72,15 @@ TEST(TwoPlayers, a_level_plays_to_its_result_with_no_plan_made_and_progress_unch
   int turns[2] = {};  // person shots by player, over every level
   for (uint32_t seed : {3u, 4u, 5u}) {
     auto s = TwoPlayerGame(seed);
-    const TSettings stored_before = SettingsOf(*s);
+    const TSettings stored_before = SettingsOf(s->Settings, s->Controls, s->Players);
     const auto scratch = std::make_unique<GameState>();
     s->LevelSelect.HoverLevel = 0;
     MenuImageMouseDown(*s, 0, 0);
     LevelPlay play;
     play.MaxShots = 300;
     play.UserShot = [&](int) {
-      ++turns[PlayerOf(*s, s->Match.FirstShot ? s->Match.HumanTeam : s->Match.TeamToShoot) - 1];
+      ++turns[PlayerOf(s->Players, s->Match, s->Match.FirstShot ? s->Match.HumanTeam : s->Match.TeamToShoot) -
+              1];
       return PersonShot(*s, *scratch);
     };
     play.ComputerShot = [&](int) { ADD_FAILURE() << "the computer took a shot"; };
@@ -102,7 +103,7 @@ TEST(TwoPlayers, a_level_plays_to_its_result_with_no_plan_made_and_progress_unch
       EXPECT_EQ(outcome, s->Match.BallsLeft[s->Match.HumanTeam] > 0 ? kPlayer1Won : kPlayer2Won);
       EXPECT_EQ(s->View.Played.back(), "SND_WON");
     }
-    const TSettings stored_after = SettingsOf(*s);
+    const TSettings stored_after = SettingsOf(s->Settings, s->Controls, s->Players);
     EXPECT_EQ(std::memcmp(stored_before.Progress, stored_after.Progress, sizeof stored_before.Progress), 0);
     EXPECT_EQ(s->Settings.MaxLevel, kUnlockedLevel);
     EXPECT_EQ(s->Match.CurLevel, 0);
@@ -121,10 +122,11 @@ TEST(TwoPlayers, the_second_person_takes_the_computers_side_and_only_its_balls) 
   MenuImageMouseDown(*s, 0, 0);
   Settle(*s);
   ASSERT_TRUE(s->Controls.AreaImageEnabled);
-  EXPECT_TRUE(IsPerson(*s, 0));
-  EXPECT_TRUE(IsPerson(*s, 1));
+  EXPECT_TRUE(IsPerson(s->Players, s->Match, 0));
+  EXPECT_TRUE(IsPerson(s->Players, s->Match, 1));
   // The opening shot is Player 1's, with a ball of either colour.
-  EXPECT_STREQ(StatusOf(*s).Text, "Player 1: take a ball of either colour; it becomes your side");
+  EXPECT_STREQ(StatusOf(s->Controls, s->Match, s->Players, s->Hint).Text,
+               "Player 1: take a ball of either colour; it becomes your side");
   EXPECT_EQ(s->Aim.SelectableBalls.Count, s->Table.BallCount);
   // Player 1 takes a team-0 ball: team 0 is Player 1's, team 1 Player 2's.
   int ball = 0;
@@ -136,8 +138,8 @@ TEST(TwoPlayers, the_second_person_takes_the_computers_side_and_only_its_balls) 
   NextTurn(*s);
   EXPECT_TRUE(s->Controls.AreaImageEnabled) << "the turn waits for Player 2";
   EXPECT_FALSE(s->Timer(GameTimer::Analyz));
-  EXPECT_EQ(PlayerOf(*s, s->Match.TeamToShoot), 2);
-  const TStatus status = StatusOf(*s);
+  EXPECT_EQ(PlayerOf(s->Players, s->Match, s->Match.TeamToShoot), 2);
+  const TStatus status = StatusOf(s->Controls, s->Match, s->Players, s->Hint);
   EXPECT_STREQ(status.Text, "Player 2");
   ASSERT_TRUE(status.ShowSides);
   EXPECT_EQ(status.Sides[0], 0) << "Player 1's side comes first";
@@ -145,13 +147,14 @@ TEST(TwoPlayers, the_second_person_takes_the_computers_side_and_only_its_balls) 
   for (int i = 0; i < s->Aim.SelectableBalls.Count; ++i) {
     const IntRect& r = s->Aim.SelectableBalls.Rects[i];
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-    EXPECT_TRUE(PickBall(*s, cx, cy));
+    EXPECT_TRUE(PickBall(s->Aim, s->Table, s->Players, s->Match, cx, cy));
     EXPECT_EQ(s->Table.Balls[s->Aim.SelectedBall].Team, 1);
   }
   const Ball& own = s->Table.Balls[ball];
-  EXPECT_FALSE(PickBall(*s, int(own.X), int(own.Y))) << "Player 2 took Player 1's ball";
+  EXPECT_FALSE(PickBall(s->Aim, s->Table, s->Players, s->Match, int(own.X), int(own.Y)))
+      << "Player 2 took Player 1's ball";
   s->Match.TeamToShoot = 0;
-  EXPECT_STREQ(StatusOf(*s).Text, "Player 1");
+  EXPECT_STREQ(StatusOf(s->Controls, s->Match, s->Players, s->Hint).Text, "Player 1");
 }
 
 TEST(TwoPlayers, the_choice_changes_on_the_level_select_screen_only_and_gives_up_a_left_level) {
@@ -162,7 +165,7 @@ TEST(TwoPlayers, the_choice_changes_on_the_level_select_screen_only_and_gives_up
   EXPECT_FALSE(s->Players.TwoPlayers) << "changed during a level";
   s->Controls.MenuImageVisible = true;
   s->Controls.MContinueEnabled = true;  // a level was left with "Menu"
-  EXPECT_TRUE(PlayersChangeable(*s));
+  EXPECT_TRUE(PlayersChangeable(s->Controls));
   MPlayersClick(*s);
   EXPECT_TRUE(s->Players.TwoPlayers);
   EXPECT_FALSE(s->Controls.MContinueEnabled);
@@ -175,10 +178,10 @@ TEST(TwoPlayers, one_player_keeps_the_computers_side_and_the_users_progress) {
   InstallTestZone(*s, 0);
   s->Match.HumanTeam = 1;
   s->Match.ComputerTeam = 0;
-  EXPECT_TRUE(IsPerson(*s, 1));
-  EXPECT_FALSE(IsPerson(*s, 0));
-  EXPECT_EQ(PlayerOf(*s, 1), 1);
-  EXPECT_EQ(PlayerOf(*s, 0), 0);
+  EXPECT_TRUE(IsPerson(s->Players, s->Match, 1));
+  EXPECT_FALSE(IsPerson(s->Players, s->Match, 0));
+  EXPECT_EQ(PlayerOf(s->Players, s->Match, 1), 1);
+  EXPECT_EQ(PlayerOf(s->Players, s->Match, 0), 0);
 }
 
 TEST(TwoPlayers, the_choice_is_kept_as_one_or_two) {

@@ -128,14 +128,14 @@ TEST_F(Zones, built_in_zone_opens_no_file) {
 
 TEST_F(Zones, missing_file_raises_the_open_error_with_its_name) {
   try {
-    LoadZoneFiles(state_->View, *state_, ".");
+    LoadZoneFiles(state_->View, state_->Zones, ".");
     FAIL() << "no error";
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
   }
   Write(1, zonefile::EncodeZoneFile(GoodZone()));
   try {
-    LoadZoneFiles(state_->View, *state_, ".");
+    LoadZoneFiles(state_->View, state_->Zones, ".");
     FAIL() << "no error";
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Cannot open file sclzone2 code");
@@ -209,7 +209,7 @@ TEST_F(Zones, generated_zone_files_read_back_whole) {
   for (int n = 1; n < kZoneCount; ++n) {
     std::filesystem::copy_file(run_dir / ZoneFileName(n), ZoneFileName(n));
   }
-  LoadZoneFiles(state_->View, *state_, ".");
+  LoadZoneFiles(state_->View, state_->Zones, ".");
   for (int n = 1; n < kZoneCount; ++n) {
     EXPECT_EQ(ZoneDamage(state_->Zones[n]), "") << "zone " << n;
     LoadZone(*state_, n);
@@ -326,13 +326,13 @@ TEST_F(Zones, the_reader_takes_the_files_from_the_folder_it_is_given) {
   Write(1, zonefile::EncodeZoneFile(GoodZone()));
   std::filesystem::current_path("..");
   try {
-    LoadZoneFiles(state_->View, *state_, dir_.path().toStdString());
+    LoadZoneFiles(state_->View, state_->Zones, dir_.path().toStdString());
     FAIL() << "zone 1 read from the current folder";
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Cannot open file sclzone1 code");
   }
   try {
-    LoadZoneFiles(state_->View, *state_, (dir_.path() + "/data").toStdString());
+    LoadZoneFiles(state_->View, state_->Zones, (dir_.path() + "/data").toStdString());
     FAIL() << "no error";
   } catch (const platform::Exception& e) {
     EXPECT_STREQ(e.what(), "Cannot open file sclzone2 code") << "a later file missing in the data folder";

@@ -360,8 +360,9 @@ next one opens.&lt;/p&gt;
 &lt;p&gt;The balls are tossed onto the table and tumble about for a moment. While they settle the holes
 catch nothing: they turn balls away like bumpers. As soon as everything is still, the holes come
 alive and the first shot is yours.&lt;/p&gt;
-&lt;p&gt;The game runs in a window of its own, 790 × 520 pixels below its menu bar, and needs a screen at
-least 800 pixels wide.&lt;/p&gt;</source>
+&lt;p&gt;The game runs in a window of its own. At its smallest the window shows the table at its own size,
+790 × 520 pixels below the menu bar, so the game needs a screen at least 800 pixels wide; a larger
+window shows the table larger.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Tarnwick wird auf einem Tisch gespielt, den du von oben siehst. Darauf liegen zwei Seiten runder
 Kugeln, jede in ihrer Farbe: eine Seite gehört dir, die andere dem Computer. Um sie herum warten die
 &lt;strong&gt;Löcher&lt;/strong&gt;, die jede Kugel schlucken, die hineinrollt, und auf den meisten Tischen die
@@ -388,8 +389,9 @@ nächste öffnet sich.&lt;/p&gt;
 &lt;p&gt;Die Kugeln werden auf den Tisch geworfen und purzeln einen Moment lang durcheinander. Solange sie zur Ruhe kommen, fangen die Löcher
 nichts: Sie weisen die Kugeln ab wie Bumper. Sobald alles stillsteht, werden die Löcher
 scharf, und der erste Stoß gehört dir.&lt;/p&gt;
-&lt;p&gt;Das Spiel läuft in einem eigenen Fenster, 790 × 520 Pixel unter seiner Menüleiste, und braucht einen Bildschirm,
-der mindestens 800 Pixel breit ist.&lt;/p&gt;</translation>
+&lt;p&gt;Das Spiel läuft in einem eigenen Fenster. Am kleinsten zeigt das Fenster den Tisch in seiner eigenen Größe,
+790 × 520 Pixel unter der Menüleiste; deshalb braucht das Spiel einen Bildschirm, der mindestens 800 Pixel breit ist.
+In einem größeren Fenster erscheint der Tisch größer.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;When it is your turn the pointer turns into a hand over every ball you may take. Then:&lt;/p&gt;
@@ -788,9 +790,11 @@ either colour, or whose turn it is, with each side’s ball and how many of them
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%1&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Back to the level you left with Menu, exactly where it stopped, even with balls still rolling. It can be chosen only while a level is waiting.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%2&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Leaves the level for the level-select screen. The level waits, frozen, until you choose Continue or start another level. While you are aiming, the first Esc only calls the shot off, as the right button does; the next Esc leaves the level.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%3 › %4&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Sounds and music on (ticked) or off. The game remembers your choice.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%3 › %9&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Two people play each other at this computer (ticked), or you play the computer. It can be changed on the level-select screen only. The game remembers your choice.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %6&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;F1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Opens this manual in your web browser.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %7&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Opens the Tarnwick home page in your web browser.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %8&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Shows the game’s name and version. Close it with Ok.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%10&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;H&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Shows a shot you could play. Only on your turn before you take a ball, and only when you play the computer on Easy or Normal.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;The manual and the home page open beside the game; the game does not pause for them. After a
 level has ended, %2 still takes you to the level-select screen, but %1 stays grey: a finished level cannot be resumed.&lt;/p&gt;
@@ -804,7 +808,8 @@ level has ended, %2 still takes you to the level-select screen, but %1 stays gre
 &lt;h3&gt;The window&lt;/h3&gt;
 &lt;p&gt;Drag the window’s edges or maximize it, and the table grows to the largest size that fits, with
 its shape kept; &lt;kbd&gt;F11&lt;/kbd&gt; switches full screen on and off. The window never gets smaller than the
-table at its own size, and the game remembers its size and state for the next start.&lt;/p&gt;
+table at its own size. The next game opens it at the size you left it, maximized or full screen if it
+was so when you closed it.&lt;/p&gt;
 &lt;p&gt;If your computer cannot play the game’s sounds, the game switches them off without a fuss and the
 Options menu says No sound device in place of the Sounds item until the next start.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Menüleiste über dem Tisch enthält alles Übrige. An ihrem rechten Ende sagt sie während eines Levels,
@@ -815,9 +820,11 @@ Farbe nehmen darf, oder wer am Zug ist, mit der Kugel jeder Seite und wie viele 
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%1&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Zurück zu dem Level, das du mit %2 verlassen hast, genau dort, wo es stand, auch mit noch rollenden Kugeln. Nur wählbar, solange ein Level wartet.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%2&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Verlässt das Level zur Levelauswahl. Das Level wartet eingefroren, bis du %1 wählst oder ein anderes Level startest. Während du zielst, bricht das erste Esc nur den Stoß ab, wie die rechte Taste; das nächste Esc verlässt das Level.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%3 › %4&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Klänge und Musik an (abgehakt) oder aus. Das Spiel merkt sich deine Wahl.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%3 › %9&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Zwei Personen spielen an diesem Computer gegeneinander (abgehakt), oder du spielst gegen den Computer. Nur in der Levelauswahl änderbar. Das Spiel merkt sich deine Wahl.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %6&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;F1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Öffnet dieses Handbuch in deinem Webbrowser.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %7&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Öffnet die Homepage von Tarnwick in deinem Webbrowser.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %8&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Zeigt den Namen und die Version des Spiels. Schließe es mit OK.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%10&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;H&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Zeigt einen Stoß, den du spielen könntest. Nur in deinem Zug, bevor du eine Kugel nimmst, und nur, wenn du auf Leicht oder Normal gegen den Computer spielst.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;Das Handbuch und die Homepage öffnen sich neben dem Spiel; das Spiel hält dafür nicht an. Nachdem ein
 Level zu Ende ist, bringt dich %2 weiterhin zur Levelauswahl, aber %1 bleibt grau: Ein beendetes Level lässt sich nicht fortsetzen.&lt;/p&gt;
@@ -831,21 +838,27 @@ Level zu Ende ist, bringt dich %2 weiterhin zur Levelauswahl, aber %1 bleibt gra
 &lt;h3&gt;Das Fenster&lt;/h3&gt;
 &lt;p&gt;Zieh an den Rändern des Fensters oder maximiere es, und der Tisch wächst auf die größte Größe, die hineinpasst,
 in seinen Proportionen; &lt;kbd&gt;F11&lt;/kbd&gt; schaltet den Vollbildmodus ein und aus. Das Fenster wird nie kleiner als der
-Tisch in seiner eigenen Größe, und das Spiel merkt sich Größe und Zustand für den nächsten Start.&lt;/p&gt;
+Tisch in seiner eigenen Größe. Beim nächsten Spiel öffnet es sich in der Größe, in der du es verlassen hast,
+maximiert oder im Vollbild, wenn es das beim Schließen war.&lt;/p&gt;
 &lt;p&gt;Kann dein Computer die Klänge des Spiels nicht abspielen, schaltet das Spiel sie ohne Aufhebens ab, und das
 Menü „Optionen“ zeigt bis zum nächsten Start „Kein Audiogerät“ anstelle des Punktes „Ton“.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Tarnwick remembers three things from one game to the next:&lt;/p&gt;
+        <source>&lt;p&gt;Tarnwick remembers these things from one game to the next:&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;how far you have come on each difficulty: the highest open level of Easy, of Normal and of
 Hard;&lt;/li&gt;
 &lt;li&gt;the difficulty you played last;&lt;/li&gt;
-&lt;li&gt;whether sounds are on.&lt;/li&gt;
+&lt;li&gt;whether sounds are on;&lt;/li&gt;
+&lt;li&gt;whether %3 › %4 is ticked;&lt;/li&gt;
+&lt;li&gt;the window: the size you last gave it, and whether it was maximized or full screen. The next game
+opens it the same way, never larger than the screen; when you restore a window that opened
+maximized or full screen, it goes back to that size.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;They are written when you &lt;strong&gt;close the game’s window&lt;/strong&gt;. If the game is ended any other
-way, the levels opened in that run are not kept. If they cannot be written (a folder or key you may
-not write to), the game says so, and where, before its window closes.&lt;/p&gt;
+&lt;p&gt;All of it is written when you &lt;strong&gt;close the game’s window&lt;/strong&gt;. If the game is ended any
+other way, nothing of that run is kept: not the levels opened in it, nor a choice or a window size you
+changed. If it cannot be written (a folder or key you may not write to), the game says so, and where,
+before its window closes.&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;On&lt;/th&gt;&lt;th&gt;Kept in&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Windows&lt;/td&gt;&lt;td&gt;the registry key &lt;code&gt;HKEY_CURRENT_USER\Software\Quillfen\Tarnwick&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
@@ -856,7 +869,8 @@ Editing them by hand only sends that difficulty back to its first level.&lt;/p&g
 &lt;div class=&quot;box&quot;&gt;
 &lt;h3&gt;Starting afresh&lt;/h3&gt;
 &lt;p&gt;Close the game and delete the registry key (on Windows) or the file (on Linux). The next game
-starts on Normal, with sounds on and only the first level open on every difficulty.&lt;/p&gt;
+starts on Normal, for one player, with sounds on, only the first level open on every difficulty, and
+its window at the table’s own size.&lt;/p&gt;
 &lt;/div&gt;
 &lt;h3&gt;Files beside the game&lt;/h3&gt;
 &lt;p&gt;The game reads a few files from its data folder: the first of the folder it is started in, the
@@ -866,15 +880,20 @@ folder of the program itself, and the shared folder it was installed with (for e
 (%1 is built into the game itself); the menu music &lt;code&gt;sndMenu.mid&lt;/code&gt;; and this
 manual, &lt;code&gt;%2&lt;/code&gt;. Without the zone files the game cannot start; without the music
 the level-select screen is quiet.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Tarnwick merkt sich drei Dinge von einem Spiel zum nächsten:&lt;/p&gt;
+        <translation>&lt;p&gt;Tarnwick merkt sich von einem Spiel zum nächsten:&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;wie weit du auf jeder Schwierigkeit gekommen bist: das höchste offene Level auf „Leicht“, auf „Normal“ und auf
 „Schwer“;&lt;/li&gt;
 &lt;li&gt;die Schwierigkeit, auf der du zuletzt gespielt hast;&lt;/li&gt;
-&lt;li&gt;ob die Klänge an sind.&lt;/li&gt;
+&lt;li&gt;ob die Klänge an sind;&lt;/li&gt;
+&lt;li&gt;ob %3 › %4 abgehakt ist;&lt;/li&gt;
+&lt;li&gt;das Fenster: die Größe, die du ihm zuletzt gegeben hast, und ob es maximiert oder im Vollbild war. Das nächste
+Spiel öffnet es wieder so, nie größer als der Bildschirm; stellst du ein Fenster wieder her, das sich maximiert oder
+im Vollbild geöffnet hat, bekommt es wieder diese Größe.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Gespeichert wird, wenn du &lt;strong&gt;das Fenster des Spiels schließt&lt;/strong&gt;. Wird das Spiel auf andere
-Weise beendet, gehen die in dieser Runde geöffneten Level verloren. Lässt sich nicht speichern (ein Ordner oder Schlüssel,
+&lt;p&gt;All das wird gespeichert, wenn du &lt;strong&gt;das Fenster des Spiels schließt&lt;/strong&gt;. Wird das Spiel auf andere
+Weise beendet, bleibt nichts aus dieser Runde erhalten: weder die darin geöffneten Level noch eine geänderte Wahl
+oder Fenstergröße. Lässt sich nicht speichern (ein Ordner oder Schlüssel,
 in den du nicht schreiben darfst), sagt das Spiel das und wo, bevor sich sein Fenster schließt.&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;Unter&lt;/th&gt;&lt;th&gt;Gespeichert in&lt;/th&gt;&lt;/tr&gt;
@@ -886,7 +905,8 @@ Sie von Hand zu ändern, schickt diese Schwierigkeit nur zurück an ihr erstes L
 &lt;div class=&quot;box&quot;&gt;
 &lt;h3&gt;Von vorn beginnen&lt;/h3&gt;
 &lt;p&gt;Schließe das Spiel und lösche den Registrierungsschlüssel (unter Windows) oder die Datei (unter Linux). Das nächste Spiel
-beginnt auf „Normal“, mit Klängen an und nur dem ersten Level offen auf jeder Schwierigkeit.&lt;/p&gt;
+beginnt auf „Normal“, für einen Spieler, mit Klängen an, nur dem ersten Level offen auf jeder Schwierigkeit
+und mit seinem Fenster in der eigenen Größe des Tisches.&lt;/p&gt;
 &lt;/div&gt;
 &lt;h3&gt;Dateien neben dem Spiel&lt;/h3&gt;
 &lt;p&gt;Das Spiel liest ein paar Dateien aus seinem Datenordner: dem ersten von dem Ordner, in dem es gestartet wird, dem
@@ -961,6 +981,9 @@ changed on the level-select screen only; a level left with %3 is given up. The g
 &lt;ul&gt;
 &lt;li&gt;&lt;strong&gt;Player 1&lt;/strong&gt; takes the opening shot and, with it, a colour; the other colour is
 Player 2’s. The rules of turns and scoring are the same for both.&lt;/li&gt;
+&lt;li&gt;The keys and a game controller serve two players as they serve one. With two controllers
+plugged in, the first plays Player 1’s turns and the second Player 2’s; a single one plays for
+whoever has the turn.&lt;/li&gt;
 &lt;li&gt;The menu bar says whose turn it is, &lt;em&gt;Player 1&lt;/em&gt; or &lt;em&gt;Player 2&lt;/em&gt;, with each side’s balls,
 Player 1’s first.&lt;/li&gt;
 &lt;li&gt;The result picture names the winner with both sides’ statistics, Player 1’s on the left. A click
@@ -981,6 +1004,8 @@ nur auf dem Level-Auswahlbildschirm ändern; ein mit %3 verlassener Level wird d
 &lt;ul&gt;
 &lt;li&gt;&lt;strong&gt;Spieler 1&lt;/strong&gt; hat den ersten Stoß und wählt damit eine Farbe; die andere Farbe gehört
 Spieler 2. Die Regeln für Züge und Wertung gelten für beide gleich.&lt;/li&gt;
+&lt;li&gt;Die Tasten und ein Controller dienen zwei Spielern wie einem. Sind zwei Controller angeschlossen,
+spielt der erste die Züge von Spieler 1 und der zweite die von Spieler 2; ein einzelner spielt für den, der am Zug ist.&lt;/li&gt;
 &lt;li&gt;Die Menüleiste sagt, wer dran ist, &lt;em&gt;Spieler 1&lt;/em&gt; oder &lt;em&gt;Spieler 2&lt;/em&gt;, mit den Kugeln jeder Seite,
 die von Spieler 1 zuerst.&lt;/li&gt;
 &lt;li&gt;Das Ergebnisbild nennt den Sieger, mit der Statistik beider Seiten, links die von Spieler 1. Ein Klick

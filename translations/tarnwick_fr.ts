@@ -360,8 +360,9 @@ next one opens.&lt;/p&gt;
 &lt;p&gt;The balls are tossed onto the table and tumble about for a moment. While they settle the holes
 catch nothing: they turn balls away like bumpers. As soon as everything is still, the holes come
 alive and the first shot is yours.&lt;/p&gt;
-&lt;p&gt;The game runs in a window of its own, 790 × 520 pixels below its menu bar, and needs a screen at
-least 800 pixels wide.&lt;/p&gt;</source>
+&lt;p&gt;The game runs in a window of its own. At its smallest the window shows the table at its own size,
+790 × 520 pixels below the menu bar, so the game needs a screen at least 800 pixels wide; a larger
+window shows the table larger.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Tarnwick se joue sur une table vue de dessus. Deux camps de billes rondes y sont posés,
 chacun de sa couleur&#xa0;: l’un est le vôtre, l’autre celui de l’ordinateur. Autour d’eux attendent les
 &lt;strong&gt;trous&lt;/strong&gt;, qui avalent toute bille qui y roule, et sur la plupart des tables les
@@ -388,8 +389,9 @@ suivant s’ouvre.&lt;/p&gt;
 &lt;p&gt;Les billes sont lancées sur la table et s’entrechoquent un instant. Tant qu’elles ne sont pas immobiles, les trous
 n’attrapent rien&#xa0;: ils renvoient les billes comme des butoirs. Dès que tout est immobile, les trous s’ouvrent
 et le premier coup est pour vous.&lt;/p&gt;
-&lt;p&gt;Le jeu tourne dans sa propre fenêtre, de 790 × 520 pixels sous sa barre de menus, et demande un écran
-d’au moins 800 pixels de large.&lt;/p&gt;</translation>
+&lt;p&gt;Le jeu tourne dans sa propre fenêtre. À sa plus petite taille, la fenêtre montre la table à sa taille d’origine,
+790 × 520 pixels sous la barre de menus&#xa0;; le jeu demande donc un écran d’au moins 800 pixels de large.
+Une fenêtre plus grande montre la table en plus grand.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;When it is your turn the pointer turns into a hand over every ball you may take. Then:&lt;/p&gt;
@@ -788,9 +790,11 @@ either colour, or whose turn it is, with each side’s ball and how many of them
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%1&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Back to the level you left with Menu, exactly where it stopped, even with balls still rolling. It can be chosen only while a level is waiting.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%2&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Leaves the level for the level-select screen. The level waits, frozen, until you choose Continue or start another level. While you are aiming, the first Esc only calls the shot off, as the right button does; the next Esc leaves the level.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%3 › %4&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Sounds and music on (ticked) or off. The game remembers your choice.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%3 › %9&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Two people play each other at this computer (ticked), or you play the computer. It can be changed on the level-select screen only. The game remembers your choice.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %6&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;F1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Opens this manual in your web browser.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %7&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Opens the Tarnwick home page in your web browser.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %8&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Shows the game’s name and version. Close it with Ok.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%10&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;H&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Shows a shot you could play. Only on your turn before you take a ball, and only when you play the computer on Easy or Normal.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;The manual and the home page open beside the game; the game does not pause for them. After a
 level has ended, %2 still takes you to the level-select screen, but %1 stays grey: a finished level cannot be resumed.&lt;/p&gt;
@@ -804,7 +808,8 @@ level has ended, %2 still takes you to the level-select screen, but %1 stays gre
 &lt;h3&gt;The window&lt;/h3&gt;
 &lt;p&gt;Drag the window’s edges or maximize it, and the table grows to the largest size that fits, with
 its shape kept; &lt;kbd&gt;F11&lt;/kbd&gt; switches full screen on and off. The window never gets smaller than the
-table at its own size, and the game remembers its size and state for the next start.&lt;/p&gt;
+table at its own size. The next game opens it at the size you left it, maximized or full screen if it
+was so when you closed it.&lt;/p&gt;
 &lt;p&gt;If your computer cannot play the game’s sounds, the game switches them off without a fuss and the
 Options menu says No sound device in place of the Sounds item until the next start.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La barre de menus au-dessus de la table contient tout le reste. À son extrémité droite, pendant un niveau, elle
@@ -815,9 +820,11 @@ n’importe quelle couleur, ou à qui c’est le tour, avec la bille de chaque c
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%1&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Échap&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Revient au niveau quitté avec %2, exactement là où il s’était arrêté, même avec des billes encore en mouvement. Il n’est disponible que lorsqu’un niveau attend.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%2&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Échap&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Quitte le niveau pour l’écran de choix du niveau. Le niveau attend, figé, jusqu’à ce que vous choisissiez %1 ou lanciez un autre niveau. Pendant la visée, le premier Échap annule seulement le coup, comme le bouton droit&#xa0;; l’Échap suivant quitte le niveau.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%3 › %4&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Sons et musique activés (coché) ou coupés. Le jeu retient votre choix.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%3 › %9&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Deux personnes s’affrontent sur cet ordinateur (coché), ou vous jouez contre l’ordinateur. Ne peut se changer que sur l’écran de choix du niveau. Le jeu retient votre choix.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %6&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;F1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Ouvre ce manuel dans votre navigateur web.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %7&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Ouvre la page d’accueil de Tarnwick dans votre navigateur web.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%5 › %8&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;/td&gt;&lt;td&gt;Affiche le nom et la version du jeu. Fermez-le avec OK.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;item&quot;&gt;%10&lt;/td&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;H&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Montre un coup que vous pourriez jouer. Seulement pendant votre tour, avant de prendre une bille, et seulement quand vous jouez contre l’ordinateur en Facile ou Normal.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;Le manuel et la page d’accueil s’ouvrent à côté du jeu&#xa0;; le jeu ne se met pas en pause pour autant. Une fois un
 niveau terminé, %2 vous mène toujours à l’écran de choix du niveau, mais %1 reste grisé&#xa0;: un niveau terminé ne peut pas être repris.&lt;/p&gt;
@@ -831,21 +838,27 @@ niveau terminé, %2 vous mène toujours à l’écran de choix du niveau, mais %
 &lt;h3&gt;La fenêtre&lt;/h3&gt;
 &lt;p&gt;Tirez les bords de la fenêtre ou agrandissez-la, et la table grandit jusqu’à la plus grande taille qui tient, en
 gardant ses proportions&#xa0;; &lt;kbd&gt;F11&lt;/kbd&gt; active et désactive le plein écran. La fenêtre ne devient jamais plus petite que la
-table à sa taille d’origine, et le jeu retient sa taille et son état pour le prochain lancement.&lt;/p&gt;
+table à sa taille d’origine. À la partie suivante, elle s’ouvre à la taille où vous l’avez laissée, agrandie ou
+en plein écran si elle l’était quand vous l’avez fermée.&lt;/p&gt;
 &lt;p&gt;Si votre ordinateur ne peut pas jouer les sons du jeu, le jeu les coupe sans histoire et le
 menu Options indique «&#xa0;Aucun périphérique audio&#xa0;» à la place de l’élément «&#xa0;Son&#xa0;» jusqu’au prochain lancement.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Tarnwick remembers three things from one game to the next:&lt;/p&gt;
+        <source>&lt;p&gt;Tarnwick remembers these things from one game to the next:&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;how far you have come on each difficulty: the highest open level of Easy, of Normal and of
 Hard;&lt;/li&gt;
 &lt;li&gt;the difficulty you played last;&lt;/li&gt;
-&lt;li&gt;whether sounds are on.&lt;/li&gt;
+&lt;li&gt;whether sounds are on;&lt;/li&gt;
+&lt;li&gt;whether %3 › %4 is ticked;&lt;/li&gt;
+&lt;li&gt;the window: the size you last gave it, and whether it was maximized or full screen. The next game
+opens it the same way, never larger than the screen; when you restore a window that opened
+maximized or full screen, it goes back to that size.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;They are written when you &lt;strong&gt;close the game’s window&lt;/strong&gt;. If the game is ended any other
-way, the levels opened in that run are not kept. If they cannot be written (a folder or key you may
-not write to), the game says so, and where, before its window closes.&lt;/p&gt;
+&lt;p&gt;All of it is written when you &lt;strong&gt;close the game’s window&lt;/strong&gt;. If the game is ended any
+other way, nothing of that run is kept: not the levels opened in it, nor a choice or a window size you
+changed. If it cannot be written (a folder or key you may not write to), the game says so, and where,
+before its window closes.&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;On&lt;/th&gt;&lt;th&gt;Kept in&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Windows&lt;/td&gt;&lt;td&gt;the registry key &lt;code&gt;HKEY_CURRENT_USER\Software\Quillfen\Tarnwick&lt;/code&gt;&lt;/td&gt;&lt;/tr&gt;
@@ -856,7 +869,8 @@ Editing them by hand only sends that difficulty back to its first level.&lt;/p&g
 &lt;div class=&quot;box&quot;&gt;
 &lt;h3&gt;Starting afresh&lt;/h3&gt;
 &lt;p&gt;Close the game and delete the registry key (on Windows) or the file (on Linux). The next game
-starts on Normal, with sounds on and only the first level open on every difficulty.&lt;/p&gt;
+starts on Normal, for one player, with sounds on, only the first level open on every difficulty, and
+its window at the table’s own size.&lt;/p&gt;
 &lt;/div&gt;
 &lt;h3&gt;Files beside the game&lt;/h3&gt;
 &lt;p&gt;The game reads a few files from its data folder: the first of the folder it is started in, the
@@ -866,15 +880,20 @@ folder of the program itself, and the shared folder it was installed with (for e
 (%1 is built into the game itself); the menu music &lt;code&gt;sndMenu.mid&lt;/code&gt;; and this
 manual, &lt;code&gt;%2&lt;/code&gt;. Without the zone files the game cannot start; without the music
 the level-select screen is quiet.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Tarnwick retient trois choses d’une partie à l’autre&#xa0;:&lt;/p&gt;
+        <translation>&lt;p&gt;Tarnwick retient, d’une partie à l’autre&#xa0;:&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;jusqu’où vous êtes allé dans chaque difficulté&#xa0;: le plus haut niveau ouvert en «&#xa0;Facile&#xa0;», en «&#xa0;Normal&#xa0;» et en
 «&#xa0;Difficile&#xa0;»&#xa0;;&lt;/li&gt;
 &lt;li&gt;la dernière difficulté jouée&#xa0;;&lt;/li&gt;
-&lt;li&gt;si les sons sont activés.&lt;/li&gt;
+&lt;li&gt;si les sons sont activés&#xa0;;&lt;/li&gt;
+&lt;li&gt;si %3 › %4 est coché&#xa0;;&lt;/li&gt;
+&lt;li&gt;la fenêtre&#xa0;: la dernière taille que vous lui avez donnée, et si elle était agrandie ou en plein écran. La partie
+suivante l’ouvre de la même façon, jamais plus grande que l’écran&#xa0;; si vous restaurez une fenêtre ouverte agrandie
+ou en plein écran, elle reprend cette taille.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Tout cela est enregistré quand vous &lt;strong&gt;fermez la fenêtre du jeu&lt;/strong&gt;. Si le jeu se termine d’une autre
-façon, les niveaux ouverts pendant la partie ne sont pas conservés. S’ils ne peuvent pas être enregistrés (un dossier ou une clé où vous n’avez pas
+façon, rien de cette partie n’est conservé&#xa0;: ni les niveaux ouverts pendant celle-ci, ni les choix ou la taille de fenêtre
+que vous avez changés. Si l’enregistrement échoue (un dossier ou une clé où vous n’avez pas
 le droit d’écrire), le jeu le dit, et où, avant que sa fenêtre se ferme.&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;Sous&lt;/th&gt;&lt;th&gt;Conservé dans&lt;/th&gt;&lt;/tr&gt;
@@ -886,14 +905,15 @@ Les modifier à la main ne fait que renvoyer cette difficulté à son premier ni
 &lt;div class=&quot;box&quot;&gt;
 &lt;h3&gt;Repartir de zéro&lt;/h3&gt;
 &lt;p&gt;Fermez le jeu et supprimez la clé de registre (sous Windows) ou le fichier (sous Linux). La partie suivante
-commence en «&#xa0;Normal&#xa0;», avec les sons activés et seulement le premier niveau ouvert dans chaque difficulté.&lt;/p&gt;
+commence en «&#xa0;Normal&#xa0;», pour un joueur, avec les sons activés, seulement le premier niveau ouvert dans chaque
+difficulté et sa fenêtre à la taille d’origine de la table.&lt;/p&gt;
 &lt;/div&gt;
 &lt;h3&gt;Les fichiers à côté du jeu&lt;/h3&gt;
 &lt;p&gt;Le jeu lit quelques fichiers dans son dossier de données&#xa0;: le premier parmi le dossier où il est lancé, le
 dossier du programme lui-même et le dossier partagé avec lequel il a été installé (par exemple
 &lt;code&gt;/usr/share/tarnwick&lt;/code&gt;) qui contient le fichier de zone &lt;code&gt;sclzone1 code&lt;/code&gt;. Ce sont les fichiers de zone
 &lt;code&gt;sclzone1 code&lt;/code&gt; à &lt;code&gt;sclzone5 code&lt;/code&gt;, qui contiennent les tables des zones 2 à 6
-(«&#xa0;%1&#xa0;» est intégrée au jeu lui-même)&#xa0;; la musique du menu &lt;code&gt;sndMenu.mid&lt;/code&gt;&#xa0;; et ce
+(«&#xa0;%1&#xa0;» est intégré au jeu lui-même)&#xa0;; la musique du menu &lt;code&gt;sndMenu.mid&lt;/code&gt;&#xa0;; et ce
 manuel, &lt;code&gt;%2&lt;/code&gt;. Sans les fichiers de zone, le jeu ne peut pas démarrer&#xa0;; sans la musique,
 l’écran de choix du niveau reste silencieux.&lt;/p&gt;</translation>
     </message>
@@ -961,6 +981,9 @@ changed on the level-select screen only; a level left with %3 is given up. The g
 &lt;ul&gt;
 &lt;li&gt;&lt;strong&gt;Player 1&lt;/strong&gt; takes the opening shot and, with it, a colour; the other colour is
 Player 2’s. The rules of turns and scoring are the same for both.&lt;/li&gt;
+&lt;li&gt;The keys and a game controller serve two players as they serve one. With two controllers
+plugged in, the first plays Player 1’s turns and the second Player 2’s; a single one plays for
+whoever has the turn.&lt;/li&gt;
 &lt;li&gt;The menu bar says whose turn it is, &lt;em&gt;Player 1&lt;/em&gt; or &lt;em&gt;Player 2&lt;/em&gt;, with each side’s balls,
 Player 1’s first.&lt;/li&gt;
 &lt;li&gt;The result picture names the winner with both sides’ statistics, Player 1’s on the left. A click
@@ -981,6 +1004,8 @@ se changer que sur l’écran de choix des niveaux ; un niveau quitté avec %3 e
 &lt;ul&gt;
 &lt;li&gt;&lt;strong&gt;Joueur 1&lt;/strong&gt; joue le premier coup et choisit ainsi une couleur ; l’autre couleur est celle du
 Joueur 2. Les règles des tours et du score sont les mêmes pour les deux.&lt;/li&gt;
+&lt;li&gt;Le clavier et une manette servent à deux joueurs comme à un seul. Avec deux manettes branchées, la première
+joue les tours du Joueur 1 et la seconde ceux du Joueur 2&#xa0;; une seule manette joue pour celui qui a la main.&lt;/li&gt;
 &lt;li&gt;La barre de menus dit à qui c’est le tour, &lt;em&gt;Joueur 1&lt;/em&gt; ou &lt;em&gt;Joueur 2&lt;/em&gt;, avec les billes de chaque camp,
 celles du Joueur 1 d’abord.&lt;/li&gt;
 &lt;li&gt;L’image du résultat nomme le gagnant, avec les statistiques des deux camps, celles du Joueur 1 à gauche. Un clic

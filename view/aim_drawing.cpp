@@ -92,9 +92,8 @@ void EraseDottedLine(platform::Picture& pic, TAimLineSave& save) {
   }
 }
 
-void TView::DrawAimLine(const GameState& state) {
-  DrawDottedLine(AreaImage, state.Table.Walls, state.Aim.PressPoint, state.Aim.AimPoint,
-                 state.Colors.LineColor, AimLineSave);
+void TView::DrawAimLine(const Table& table, const TAim& aim, const TZoneColors& colors) {
+  DrawDottedLine(AreaImage, table.Walls, aim.PressPoint, aim.AimPoint, colors.LineColor, AimLineSave);
 }
 
 void TView::EraseAimLine() { EraseDottedLine(AreaImage, AimLineSave); }
@@ -110,15 +109,15 @@ IntRect MarkBox(const Ball& b) {
 
 }  // namespace
 
-void TView::DrawSelectionMark(const GameState& state) {
-  const IntRect r = MarkBox(state.Table.Balls[state.Aim.SelectedBall]);
-  AreaImage.Ellipse(r.left, r.top, r.right, r.bottom, state.Colors.LineColor);
+void TView::DrawSelectionMark(const Table& table, const TAim& aim, const TZoneColors& colors) {
+  const IntRect r = MarkBox(table.Balls[aim.SelectedBall]);
+  AreaImage.Ellipse(r.left, r.top, r.right, r.bottom, colors.LineColor);
 }
 
 // Copies the mark's box back from the clean background and draws the ball again over the hole this
 // leaves.
-void TView::EraseSelectionMark(const GameState& state) {
-  const Ball& b = state.Table.Balls[state.Aim.SelectedBall];
+void TView::EraseSelectionMark(const Table& table, const TAim& aim) {
+  const Ball& b = table.Balls[aim.SelectedBall];
   const IntRect r = MarkBox(b);  // from the ball's current centre
   AreaImage.CopyRect(BackImage, r.left, r.top, r.right, r.bottom);
   DrawBall(b);
@@ -134,10 +133,9 @@ platform::Color HintColor(platform::Color line) {
 // The hint: the mark on the hinted ball and the line of its drag in the hint's own colour, drawn
 // over whatever the display picture shows and taken off by giving every pixel its colour back: the
 // line's in reverse order, then the mark's box.
-void TView::DrawHint(const GameState& state) {
-  const THint& hint = state.Hint;
+void TView::DrawHint(const Table& table, const THint& hint, const TZoneColors& colors) {
   THintSave& save = HintSave;
-  const IntRect box = MarkBox(state.Table.Balls[hint.Ball]);
+  const IntRect box = MarkBox(table.Balls[hint.Ball]);
   IntRect& m = save.Mark;
   m = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, AreaImage.Width()),
        std::min(box.bottom, AreaImage.Height())};
@@ -146,9 +144,9 @@ void TView::DrawHint(const GameState& state) {
   for (int y = m.top; y < m.bottom; ++y)
     for (int x = m.left; x < m.right; ++x)
       save.MarkPixels[(y - m.top) * kMarkSaveSide + (x - m.left)] = AreaImage.Pixel(x, y);
-  const platform::Color color = HintColor(state.Colors.LineColor);
+  const platform::Color color = HintColor(colors.LineColor);
   AreaImage.Ellipse(m.left, m.top, m.right, m.bottom, color);
-  DrawDottedLine(AreaImage, state.Table.Walls, hint.PressPoint, hint.AimPoint, color, save.Line);
+  DrawDottedLine(AreaImage, table.Walls, hint.PressPoint, hint.AimPoint, color, save.Line);
 }
 
 void TView::EraseHint() {

@@ -43,7 +43,7 @@ std::string builtin_pictures::PathOf(const char* name, const std::string& langua
   return std::string(kPrefix) + name;
 }
 
-void LoadBuiltinPictures(TView& view, GameState& state, const std::string& language) {
+void LoadBuiltinPictures(TView& view, ZoneDef (&zones)[kZoneCount], const std::string& language) {
   namespace n = builtin_pictures;
   TStoredPictures& p = view.Stored;
   Load(p.Level10Image, n::kLevel10);
@@ -81,10 +81,10 @@ void LoadBuiltinPictures(TView& view, GameState& state, const std::string& langu
   z.InHolePicture[0] = CopyOf(p.Team1HoleBallImage);
   z.InHolePicture[1] = CopyOf(p.Team2HoleBallImage);
   z.BallMask = CopyOf(p.MaskBallImage);
-  MakeBuiltinZone(state.Zones[0]);
-  NotePictures(state.Zones[0], z);
+  MakeBuiltinZone(zones[0]);
+  NotePictures(zones[0], z);
 }
 
-void LoadZoneFiles(TView& view, GameState& state, const std::string& folder) {
-  for (int n = 1; n < kZoneCount; ++n) ReadZoneFile(folder, n, state.Zones[n], view.Zones[n]);
+void LoadZoneFiles(TView& view, ZoneDef (&zones)[kZoneCount], const std::string& folder) {
+  for (int n = 1; n < kZoneCount; ++n) ReadZoneFile(folder, n, zones[n], view.Zones[n]);
 }

@@ -10,11 +10,11 @@ constexpr IntRect kOverlay = {602, 160, 739, 250};
 
 }  // namespace
 
-void TView::RedrawLevelMenu(const GameState& state) {
+void TView::RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select) {
   MenuImage.Assign(Stored.MenuJpgImage);
-  if (state.Settings.Difficulty == 0) Stored.TempImage.Assign(Stored.EasyImage);
-  if (state.Settings.Difficulty == 2) Stored.TempImage.Assign(Stored.HardImage);
-  if (state.Settings.Difficulty != 1) {
+  if (settings.Difficulty == 0) Stored.TempImage.Assign(Stored.EasyImage);
+  if (settings.Difficulty == 2) Stored.TempImage.Assign(Stored.HardImage);
+  if (settings.Difficulty != 1) {
     // The overlay sits at (602, 160) on the menu picture but is copied from the scratch picture's
     // own corner.
     const platform::Picture& t = Stored.TempImage;
@@ -27,17 +27,17 @@ void TView::RedrawLevelMenu(const GameState& state) {
   }
   ProcessPendingEvents();
   for (int i = 0; i < kLevelCount; ++i) {
-    MenuBtnImages.Draw(MenuImage, i > state.Settings.MaxLevel ? kLockedButton : kUnlockedButton,
-                       state.LevelSelect.LevelButtons[i].x, state.LevelSelect.LevelButtons[i].y);
+    MenuBtnImages.Draw(MenuImage, i > settings.MaxLevel ? kLockedButton : kUnlockedButton,
+                       select.LevelButtons[i].x, select.LevelButtons[i].y);
   }
   focus_drawn_ = -1;
-  ShowLevelFocus(state);
+  ShowLevelFocus(select);
 }
 
-void TView::ShowLevelFocus(const GameState& state) {
+void TView::ShowLevelFocus(const TLevelSelect& select) {
   if (focus_drawn_ != -1) {
     // The ring lies around the button, never on it: the clean picture comes back around it.
-    const HPos& b = state.LevelSelect.LevelButtons[focus_drawn_];
+    const HPos& b = select.LevelButtons[focus_drawn_];
     for (int y = b.y - kFocusMargin; y < b.y + kButtonSize + kFocusMargin; ++y) {
       for (int x = b.x - kFocusMargin; x < b.x + kButtonSize + kFocusMargin; ++x) {
         const bool on_button = x >= b.x && x < b.x + kButtonSize && y >= b.y && y < b.y + kButtonSize;
@@ -46,15 +46,15 @@ void TView::ShowLevelFocus(const GameState& state) {
     }
     focus_drawn_ = -1;
   }
-  if (!state.LevelSelect.LevelFocus.Shown) return;
-  const int level = state.LevelSelect.LevelFocus.Level;
-  const HPos& b = state.LevelSelect.LevelButtons[level];
+  if (!select.LevelFocus.Shown) return;
+  const int level = select.LevelFocus.Level;
+  const HPos& b = select.LevelButtons[level];
   FocusImages.Draw(MenuImage, 0, b.x - kFocusMargin, b.y - kFocusMargin);
   focus_drawn_ = level;
 }
 
-void TView::BlinkLevelButton(const GameState& state) {
-  const HPos& b = state.LevelSelect.LevelButtons[state.Match.CurLevel];
+void TView::BlinkLevelButton(const TLevelSelect& select, int32_t level) {
+  const HPos& b = select.LevelButtons[level];
   MenuBtnImages.Draw(MenuImage, BlinkPhase, b.x, b.y);
   BlinkPhase = BlinkPhase == 0 ? kHighlightedButton : kUnlockedButton;
 }

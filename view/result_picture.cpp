@@ -33,7 +33,7 @@ constexpr int kPanelRight = 246, kMargin = 6;
 
 }  // namespace
 
-void TView::DrawResult(const GameState& state, Outcome outcome) {
+void TView::DrawResult(const TMatch& match, const TZoneColors& colors, Outcome outcome) {
   platform::Color brush = 0;
   const TStoredPictures& p = Stored;
   switch (outcome) {
@@ -66,21 +66,21 @@ void TView::DrawResult(const GameState& state, Outcome outcome) {
 
   platform::Font font = kResultFont;
   StatImage.TextOut(kCaptionX, kCaptionY, Caption(kCaptions[outcome]), font, brush);
-  const TMatchStats& m = state.Match.MatchStats;
-  const int32_t teams[2] = {state.Match.HumanTeam, state.Match.ComputerTeam};
+  const TMatchStats& m = match.MatchStats;
+  const int32_t teams[2] = {match.HumanTeam, match.ComputerTeam};
   for (int i = 0; i < 2; ++i) {
     const int32_t t = teams[i], u = 1 - t;
     const int x = kColumnX + kColumnWidth * i;
     auto line = [&](int row, const std::string& text) {
       StatImage.TextOut(x, kRowY[row], text, font, brush);
     };
-    font.color = state.Colors.TeamColor[t];
+    font.color = colors.TeamColor[t];
     line(0, Caption(kStrikes) + " - " + std::to_string(m.Strikes[t]));
     line(1, Caption(kMisses) + " - " + std::to_string(m.Misses[t]));
     line(2, Caption(kGoals) + " -");
-    font.color = state.Colors.TeamColor[u];  // the other side's balls this side sank, in their colour
+    font.color = colors.TeamColor[u];  // the other side's balls this side sank, in their colour
     StatImage.TextOut(x + kGoalsNumberX, kRowY[2], std::to_string(m.Goals[t]), font, brush);
-    font.color = state.Colors.TeamColor[t];
+    font.color = colors.TeamColor[t];
     StatImage.TextOut(x + (m.Goals[t] <= 9 ? kOwnGoalsX : kOwnGoalsWideX), kRowY[2],
                       ": " + std::to_string(m.OwnGoals[t]), font, brush);
     line(3, Caption(kDouble) + " - " + std::to_string(m.Doubles[t]));

@@ -87,22 +87,22 @@ class TView : public TWindow {
   THintSave HintSave;
   int BlinkPhase = 0;  // the button picture the current level's button shows next (0 or 2)
 
-  void RedrawLevelMenu(const GameState& state) override;
+  void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select) override;
   void InstallZone(int zone) override;
   void ShowCleanTable() override;
   void EraseBalls(const Table& table) override;
   void DrawBalls(const Table& table) override;
   void ShowCapture(const Ball& fallen, const RoundObject& hole) override;
   void RemoveInHolePictures(const Table& table) override;
-  void DrawSelectionMark(const GameState& state) override;
-  void EraseSelectionMark(const GameState& state) override;
-  void DrawAimLine(const GameState& state) override;
+  void DrawSelectionMark(const Table& table, const TAim& aim, const TZoneColors& colors) override;
+  void EraseSelectionMark(const Table& table, const TAim& aim) override;
+  void DrawAimLine(const Table& table, const TAim& aim, const TZoneColors& colors) override;
   void EraseAimLine() override;
-  void DrawHint(const GameState& state) override;
+  void DrawHint(const Table& table, const THint& hint, const TZoneColors& colors) override;
   void EraseHint() override;
-  void DrawResult(const GameState& state, Outcome outcome) override;
-  void BlinkLevelButton(const GameState& state) override;
-  void ShowLevelFocus(const GameState& state) override;
+  void DrawResult(const TMatch& match, const TZoneColors& colors, Outcome outcome) override;
+  void BlinkLevelButton(const TLevelSelect& select, int32_t level) override;
+  void ShowLevelFocus(const TLevelSelect& select) override;
 
   void EraseBall(const Ball& ball);
   void DrawBall(const Ball& ball);
@@ -133,10 +133,10 @@ struct TTextRoom {
 std::vector<TTextRoom> ResultTextRooms();
 
 // Start-up: decodes every built-in picture into the stores (raises when one is missing or damaged),
-// fills the level buttons' image list, and gives zone 0 its built-in pictures. The pictures with
-// words come in `language` where it has its own ("" English).
-void LoadBuiltinPictures(TView& view, GameState& state, const std::string& language = "");
+// fills the level buttons' image list, and gives zone 0 its built-in pictures and its layout
+// (`zones[0]`). The pictures with words come in `language` where it has its own ("" English).
+void LoadBuiltinPictures(TView& view, ZoneDef (&zones)[kZoneCount], const std::string& language = "");
 
-// Reads the zone data files of zones 1 to 5 from the data folder: layouts into the state, pictures
+// Reads the zone data files of zones 1 to 5 from the data folder: layouts into `zones`, pictures
 // into the view.
-void LoadZoneFiles(TView& view, GameState& state, const std::string& folder);
+void LoadZoneFiles(TView& view, ZoneDef (&zones)[kZoneCount], const std::string& folder);

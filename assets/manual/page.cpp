@@ -258,8 +258,9 @@ next one opens.</p>
 <p>The balls are tossed onto the table and tumble about for a moment. While they settle the holes
 catch nothing: they turn balls away like bumpers. As soon as everything is still, the holes come
 alive and the first shot is yours.</p>
-<p>The game runs in a window of its own, 790 × 520 pixels below its menu bar, and needs a screen at
-least 800 pixels wide.</p>)")
+<p>The game runs in a window of its own. At its smallest the window shows the table at its own size,
+790 × 520 pixels below the menu bar, so the game needs a screen at least 800 pixels wide; a larger
+window shows the table larger.</p>)")
                .arg(Q(Zone(0)), Q(Zone(kZoneCount - 1)))) +
          "\n</section>\n";
 }
@@ -555,9 +556,11 @@ either colour, or whose turn it is, with each side’s ball and how many of them
 <tr><td class="item">%1</td><td class="key"><kbd>Esc</kbd></td><td>Back to the level you left with Menu, exactly where it stopped, even with balls still rolling. It can be chosen only while a level is waiting.</td></tr>
 <tr><td class="item">%2</td><td class="key"><kbd>Esc</kbd></td><td>Leaves the level for the level-select screen. The level waits, frozen, until you choose Continue or start another level. While you are aiming, the first Esc only calls the shot off, as the right button does; the next Esc leaves the level.</td></tr>
 <tr><td class="item">%3 › %4</td><td class="key"></td><td>Sounds and music on (ticked) or off. The game remembers your choice.</td></tr>
+<tr><td class="item">%3 › %9</td><td class="key"></td><td>Two people play each other at this computer (ticked), or you play the computer. It can be changed on the level-select screen only. The game remembers your choice.</td></tr>
 <tr><td class="item">%5 › %6</td><td class="key"><kbd>F1</kbd></td><td>Opens this manual in your web browser.</td></tr>
 <tr><td class="item">%5 › %7</td><td class="key"></td><td>Opens the Tarnwick home page in your web browser.</td></tr>
 <tr><td class="item">%5 › %8</td><td class="key"></td><td>Shows the game’s name and version. Close it with Ok.</td></tr>
+<tr><td class="item">%10</td><td class="key"><kbd>H</kbd></td><td>Shows a shot you could play. Only on your turn before you take a ball, and only when you play the computer on Easy or Normal.</td></tr>
 </table>
 <p>The manual and the home page open beside the game; the game does not pause for them. After a
 level has ended, %2 still takes you to the level-select screen, but %1 stays grey: a finished level cannot be resumed.</p>
@@ -571,11 +574,13 @@ level has ended, %2 still takes you to the level-select screen, but %1 stays gre
 <h3>The window</h3>
 <p>Drag the window’s edges or maximize it, and the table grows to the largest size that fits, with
 its shape kept; <kbd>F11</kbd> switches full screen on and off. The window never gets smaller than the
-table at its own size, and the game remembers its size and state for the next start.</p>
+table at its own size. The next game opens it at the size you left it, maximized or full screen if it
+was so when you closed it.</p>
 <p>If your computer cannot play the game’s sounds, the game switches them off without a fuss and the
 Options menu says No sound device in place of the Sounds item until the next start.</p>)")
                .arg(Q(Item("Continue")), Q(Item("Menu")), Q(Item("Options")), Q(Item("Sounds")),
-                    Q(Item("Help")), Q(Item("Manual")), Q(Item("WWW Home page")), Q(Item("About")))) +
+                    Q(Item("Help")), Q(Item("Manual")), Q(Item("WWW Home page")), Q(Item("About")))
+               .arg(Q(Item("Two players")), Q(Item("Hint")))) +
          "\n</section>\n";
 }
 
@@ -651,6 +656,9 @@ changed on the level-select screen only; a level left with %3 is given up. The g
 <ul>
 <li><strong>Player 1</strong> takes the opening shot and, with it, a colour; the other colour is
 Player 2’s. The rules of turns and scoring are the same for both.</li>
+<li>The keys and a game controller serve two players as they serve one. With two controllers
+plugged in, the first plays Player 1’s turns and the second Player 2’s; a single one plays for
+whoever has the turn.</li>
 <li>The menu bar says whose turn it is, <em>Player 1</em> or <em>Player 2</em>, with each side’s balls,
 Player 1’s first.</li>
 <li>The result picture names the winner with both sides’ statistics, Player 1’s on the left. A click
@@ -686,16 +694,21 @@ On Hard, and with two players, there is no hint. Asking for one changes nothing 
 
 std::string Progress() {
   return Open(10) +
-         S(Tr("Manual", R"(<p>Tarnwick remembers three things from one game to the next:</p>
+         S(Tr("Manual", R"(<p>Tarnwick remembers these things from one game to the next:</p>
 <ul>
 <li>how far you have come on each difficulty: the highest open level of Easy, of Normal and of
 Hard;</li>
 <li>the difficulty you played last;</li>
-<li>whether sounds are on.</li>
+<li>whether sounds are on;</li>
+<li>whether %3 › %4 is ticked;</li>
+<li>the window: the size you last gave it, and whether it was maximized or full screen. The next game
+opens it the same way, never larger than the screen; when you restore a window that opened
+maximized or full screen, it goes back to that size.</li>
 </ul>
-<p>They are written when you <strong>close the game’s window</strong>. If the game is ended any other
-way, the levels opened in that run are not kept. If they cannot be written (a folder or key you may
-not write to), the game says so, and where, before its window closes.</p>
+<p>All of it is written when you <strong>close the game’s window</strong>. If the game is ended any
+other way, nothing of that run is kept: not the levels opened in it, nor a choice or a window size you
+changed. If it cannot be written (a folder or key you may not write to), the game says so, and where,
+before its window closes.</p>
 <table>
 <tr><th>On</th><th>Kept in</th></tr>
 <tr><td>Windows</td><td>the registry key <code>HKEY_CURRENT_USER\Software\Quillfen\Tarnwick</code></td></tr>
@@ -706,7 +719,8 @@ Editing them by hand only sends that difficulty back to its first level.</p>
 <div class="box">
 <h3>Starting afresh</h3>
 <p>Close the game and delete the registry key (on Windows) or the file (on Linux). The next game
-starts on Normal, with sounds on and only the first level open on every difficulty.</p>
+starts on Normal, for one player, with sounds on, only the first level open on every difficulty, and
+its window at the table’s own size.</p>
 </div>
 <h3>Files beside the game</h3>
 <p>The game reads a few files from its data folder: the first of the folder it is started in, the
@@ -716,7 +730,7 @@ folder of the program itself, and the shared folder it was installed with (for e
 (%1 is built into the game itself); the menu music <code>sndMenu.mid</code>; and this
 manual, <code>%2</code>. Without the zone files the game cannot start; without the music
 the level-select screen is quiet.</p>)")
-               .arg(Q(Zone(0)), Tr("Manual", "manual.html"))) +
+               .arg(Q(Zone(0)), Tr("Manual", "manual.html"), Q(Item("Options")), Q(Item("Two players")))) +
          "\n</section>\n";
 }
 

@@ -7,16 +7,10 @@ set -euo pipefail
 run_dir=$(realpath "$1")
 scripted=$(realpath "$2")
 close_request=$(realpath "$3")
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
+
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$run_dir"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-find_window() { timeout 30 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -n 1; }
-client_top() { echo $(($(xwininfo -id "$1" | awk '/Height:/ {print $2}') - 520)); }
 phase() { awk '/^phase / {print $2}' "$report" 2>/dev/null; }
 wait_phase() {
   for _ in $(seq 1 300); do [ "$(phase)" = "$1" ] && return 0; sleep 0.05; done
@@ -27,6 +21,8 @@ wait_phase() {
 # checks that the program ends within 5 s, having written its settings.
 moment() {
   local name=$1 steps=$2 shortcut=${3:-}
+  # Settings of the moment's own: each moment must store them afresh.
+  rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
   chmod 700 "$XDG_RUNTIME_DIR"
   report=$(mktemp)

@@ -10,9 +10,9 @@ run_dir=$(realpath "$2")
 out=$(realpath -m "$3")
 mkdir -p "$out"
 
-export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# Each step needs the one before it: the first failure ends the script.
+fail() { echo "FAIL: $*"; exit 1; }
 # The disk driver writes in real time (no SDL_DISKAUDIODELAY=0): the time between the release and
 # the contact must be the time the game took.
 unset SDL_DISKAUDIODELAY
@@ -20,24 +20,13 @@ audio=$out/contact_click.raw
 report=$(mktemp)
 rm -f "$audio"
 
-game_pid=""
-stop_game() {
-  [ -n "$game_pid" ] || return 0
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
-trap stop_game EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
 cd "$run_dir"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$audio TARNWICK_TEST_SEED=11 TARNWICK_TEST_REPORT=$report "$scripted" &
 game_pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -n 1) || fail "no window"
-top=$(($(xwininfo -id "$wid" | awk '/Height:/ {print $2}') - 520))
+wid=$(find_window) || fail "no window"
+top=$(client_top "$wid")
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
-for _ in $(seq 1 150); do grep -q '^turn 1' "$report" 2>/dev/null && break; sleep 0.2; done
-grep -q '^turn 1' "$report" || fail "no player turn"
+wait_report '^turn 1' || fail "no player turn"
 
 # A striker and a target 120 to 320 px apart, no other ball within 45 px of the line between them
 # and the line well clear of the built-in zone's two holes.

@@ -10,42 +10,16 @@ out=$(realpath -m "$3")
 mkdir -p "$out"
 rm -f "$out"/duo_*.png "$out"/hint_*.png
 
-export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-shot() { sleep 0.6; import -window root "$out/$1.png"; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 # Pixels of a screenshot (a -crop geometry of it) in exactly the colour r,g,b.
 count_colour() {
   convert "$1" -crop "$2" +repage -fill black +opaque "rgb($3)" -fill white -opaque "rgb($3)" \
     -format '%[fx:round(mean*w*h)]' info:
 }
-find_window() { timeout 30 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -n 1; }
-client_top() {
-  local h
-  h=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
-  echo $((h - 520))
-}
-origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
-wait_report() {
-  for _ in $(seq 1 ${2:-150}); do grep -qE "$1" "$report" 2>/dev/null && return 0; sleep 0.2; done
-  return 1
-}
 field() { awk -v k="$1" '$1 == k {print $2; exit}' "$report"; }
 
-stop_game() {
-  [ -n "${game_pid:-}" ] || return 0
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
-trap stop_game EXIT
 cd "$run_dir"
 
 start_game() {

@@ -12,25 +12,12 @@ out=$(realpath -m "$4")
 mkdir -p "$out"
 rm -f "$out"/fill_*.png
 
-export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-shot() { sleep 0.8; import -window root "$out/fill_$1.png"; }
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+shot_pause=0.8
+shot_prefix=fill_
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
 wm_pid=""
-game_pid=""
-stop_game() {
-  [ -n "$game_pid" ] || return 0
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
 stop_all() {
   stop_game
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
@@ -59,11 +46,10 @@ start_game() {
   sleep 1
 }
 size() { xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'; }
-origin() { xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
 # The title bar: a few pixels above the client area, left of the middle.
 title_double_click() {
   local x y
-  read -r x y < <(origin)
+  read -r x y < <(origin "$wid")
   xdotool windowactivate --sync "$wid" 2>/dev/null || true
   xdotool mousemove $((x + 60)) $((y - 8)) sleep 0.3 click --repeat 2 --delay 80 1
   sleep 1
@@ -113,7 +99,7 @@ xdotool mousemove --window "$wid" "$px" "$py" mousedown 1
 xdotool mousemove --window "$wid" $(((px + qx) / 2)) "$qy"
 xdotool mousemove --window "$wid" "$qx" "$qy"
 shot aiming
-read -r ox oy < <(origin)
+read -r ox oy < <(origin "$wid")
 p=$(pixel "$out/fill_aiming.png" $((ox + qx)) $((oy + qy)))
 [ "$p" = "srgb(255,255,255)" ] && pass "the first aim dot lies under the pointer" || fail "under the pointer: $p"
 p=$(pixel "$out/fill_aiming.png" $((ox + px)) $((oy + py)))

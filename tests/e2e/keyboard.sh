@@ -12,16 +12,9 @@ out=$(realpath -m "$3")/keyboard
 mkdir -p "$out"
 rm -f "$out"/*.png
 
-export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+shot_pause=0.5
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-shot() { sleep 0.5; import -window root "$out/$1.png"; }
 differing_in() {
   convert "$2" -crop "$1" +repage "$out/region_a.png"
   convert "$3" -crop "$1" +repage "$out/region_b.png"
@@ -29,30 +22,16 @@ differing_in() {
   rm -f "$out/region_a.png" "$out/region_b.png"
 }
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
-find_window() { timeout 30 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -n 1; }
-wait_report() {
-  for _ in $(seq 1 "${2:-150}"); do grep -qE "$1" "$report" 2>/dev/null && return 0; sleep 0.2; done
-  return 1
-}
 field() { awk -v k="$1" '$1 == k {$1 = ""; print substr($0, 2); exit}' "$report"; }
 keys() { xdotool key --delay 40 "$@"; }
-
-stop_game() {
-  [ -n "${game_pid:-}" ] || return 0
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
-trap stop_game EXIT
 
 report=$(mktemp)
 cd "$run_dir"
 TARNWICK_TEST_SEED=${TARNWICK_KEYS_SEED:-5} TARNWICK_TEST_REPORT=$report "$scripted" &
 game_pid=$!
 wid=$(find_window) || { fail "no main window"; exit 1; }
-h=$(xwininfo -id "$wid" | awk '/Height:/ {print $2}')
-top=$((h - 520))
-read -r ox oy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+top=$(client_top "$wid")
+read -r ox oy < <(origin "$wid")
 # With no window manager the keyboard goes where the input focus is: the game's window.
 xdotool windowfocus --sync "$wid"
 wait_report '^phase menu' || fail "no level-select screen"

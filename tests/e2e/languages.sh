@@ -11,29 +11,12 @@ scripted=$(realpath "$2")
 out=$(realpath -m "$3")
 mkdir -p "$out"
 rm -f "$out"/lang_*.png
-export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# The language comes from LANG alone.
+unset LANGUAGE LC_ALL LC_MESSAGES
 cd "$run_dir"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
 report=$(mktemp)
-game_pid=""
-stop_game() {
-  [ -n "$game_pid" ] || return 0
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
-trap stop_game EXIT
-wait_report() {
-  for _ in $(seq 1 150); do grep -qE "$1" "$report" 2>/dev/null && return 0; sleep 0.2; done
-  return 1
-}
-shot() { sleep 0.6; import -window root "$out/$1.png"; }
 # Starts the scripted game in a language; sets wid, ox, oy and top (the table's top in the window).
 start() {
   local lang=$1
@@ -41,9 +24,9 @@ start() {
   : >"$report"
   env LANG="$lang" TARNWICK_TEST_SEED=7 TARNWICK_TEST_REPORT="$report" "$@" "$scripted" &
   game_pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -n 1)
-  read -r ox oy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
-  top=$(($(xwininfo -id "$wid" | awk '/Height:/ {print $2}') - 520))
+  wid=$(find_window)
+  read -r ox oy < <(origin "$wid")
+  top=$(client_top "$wid")
   wait_report '^item '
 }
 # Clicks the menu bar's item with this text.

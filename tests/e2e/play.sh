@@ -10,31 +10,13 @@ out=$(realpath -m "$3")
 mkdir -p "$out"
 rm -f "$out"/*.png
 
-export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# Screenshots are of the whole screen, where the window sits centred (there is no window manager to
+# move it).
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-shot() { sleep 0.6; import -window root "$out/$1.png"; }
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 stddev() { convert "$1" -format '%[fx:standard_deviation]' info:; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-
-# The main window (Qt also maps a hidden window named after the program: take the visible one).
-find_window() { timeout 30 xdotool search --sync --onlyvisible --name "${1:-^Tarnwick$}" | head -n 1; }
-
-# The client area starts below the menu bar; screenshots are of the whole screen, where the window
-# sits centred (there is no window manager to move it).
-client_top() {
-  local h
-  h=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
-  echo $((h - 520))
-}
-origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
 
 # Sound comes out through SDL's disk driver: raw signed 16-bit samples in real time. loudest FILE FROM
 # prints the largest sample magnitude from byte FROM on.
@@ -43,11 +25,6 @@ loudest() {
   od -An -td2 -v -j "$2" "$1" | awk '{for (i = 1; i <= NF; i++) {v = $i < 0 ? -$i : $i; if (v > m) m = v}} END {print m + 0}'
 }
 size_of() { stat -c %s "$1" 2>/dev/null || echo 0; }
-# Waits until the scripted game's report matches a pattern (grep -E); false after about 30 s.
-wait_report() {
-  for _ in $(seq 1 150); do grep -qE "$1" "$report" 2>/dev/null && return 0; sleep 0.2; done
-  return 1
-}
 # The menu bar right of its items, where the status stands, as pixels of a screenshot.
 status_crop() { echo "$((790 - 420))x${top}+$((ox + 420))+$oy"; }
 same_size() {
@@ -81,14 +58,6 @@ shoot_team() {
   xdotool mousemove --window "$wid" $(((bx + mx) / 2)) $((by + top))
   xdotool mousemove --window "$wid" "$mx" $((by + top)) mouseup 1
 }
-
-stop_game() {
-  [ -n "${game_pid:-}" ] || return 0
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
-trap stop_game EXIT
 
 # --- 1. Start-up: the level-select screen in a fixed 790 x 520 client area -----------------------
 cd "$run_dir"

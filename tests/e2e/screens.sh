@@ -10,13 +10,9 @@ mode=$1
 run_dir=$(realpath "$2")
 out=$(realpath -m "$3")
 mkdir -p "$out"
-export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$run_dir"
 
-find_window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 # The window's size and its upper-left corner on the screen, as "w h ox oy".
 window_geometry() {
   xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2}

@@ -265,7 +265,7 @@ int main(int argc, char** argv) {
     // A level started at once, unlocked first when needed.
     if (const QByteArray level = qgetenv("TARNWICK_TEST_LEVEL"); !level.isEmpty()) {
       const int n = level.toInt();
-      while (s.Settings.MaxLevel < n && UnlockNextLevel(s)) {
+      while (s.Settings.MaxLevel < n && UnlockNextLevel(s.Settings, s.Match, s.Random)) {
       }
       RedrawLevelMenu(s);
       s.LevelSelect.HoverLevel = n;

@@ -5,9 +5,7 @@ set -euo pipefail
 run_dir=$(realpath "$1")
 binary=$(realpath "$2")
 runs=${3:-9}
-export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d) SDL_AUDIODRIVER=dummy
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$run_dir"
 times=()
 for _ in $(seq 1 "$runs"); do

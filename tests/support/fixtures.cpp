@@ -91,7 +91,7 @@ std::unique_ptr<TestGame> UserTurn(std::initializer_list<Ball> balls, bool first
   s->Match.ComputerTeam = 1;
   s->Match.TeamToShoot = 0;
   s->Match.FirstShot = first_shot;
-  ListSelectableBalls(*s);
+  ListSelectableBalls(s->Aim, s->Table, s->Players, s->Match);
   s->Controls.AreaImageEnabled = true;
   s->Controls.MMenuEnabled = true;
   return s;

@@ -48,9 +48,9 @@ class FakeWindow : public PictureSide {
     ++PendingEventCalls;
     if (DuringPendingEvents) DuringPendingEvents();
   }
-  void DrawResult(const GameState& state, ::Outcome outcome) override {
+  void DrawResult(const TMatch& match, const TZoneColors& colors, ::Outcome outcome) override {
     Outcome = outcome;
-    PictureSide::DrawResult(state, outcome);
+    PictureSide::DrawResult(match, colors, outcome);
   }
 
   std::vector<std::string> Played;        // every wave asked for that started, in order

@@ -16,7 +16,7 @@ bool ReadPlayersText(const std::optional<std::string>& text);
 std::string PlayersText(bool two_players);
 
 // Whether the choice may be changed now: on the level-select screen only, never during a level.
-bool PlayersChangeable(const GameState& state);
+bool PlayersChangeable(const TControls& controls);
 
 // "Two players" clicked: switches between one player and two. A level left with "Menu" is given up,
 // as it was begun for the other number of players.
@@ -25,4 +25,4 @@ void MPlayersClick(GameState& state);
 // Whether the controller in `slot` (0 the first plugged in, 1 the second, ...) may play the turn now,
 // with `pads` controllers plugged in. With two people and two controllers the first plays Player 1
 // (HumanTeam) and the second Player 2; otherwise any controller plays whichever person has the turn.
-bool PadPlaysTurn(const GameState& state, int slot, int pads);
+bool PadPlaysTurn(const TPlayers& players, const TMatch& match, int slot, int pads);
