@@ -1,7 +1,8 @@
 // Painting the table scaled to a large window: the whole client area, surround and picture, as the
-// window paints it on every Draw tick. The target is a p99 under 5 ms at 1920 x 1080; each case
-// reports its p50 and p99 over every paint, in milliseconds, in wall time and in the thread's own
-// CPU time (which a machine busy with other work does not inflate).
+// window paints it after a resize or a change of screen; and a Draw tick's paint of only the tiles
+// that changed, found by comparing the pictures. The target is a p99 under 5 ms at 1920 x 1080; each
+// case reports its p50 and p99 over every paint, in milliseconds, in wall time and in the thread's
+// own CPU time (which a machine busy with other work does not inflate).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -65,6 +66,61 @@ void BM_PaintScaledTable(benchmark::State& st) {
   st.counters["cpu_p99_ms"] = Percentile(cpu_ms, 99);
   st.counters["crisp"] = FitTable(width, height).Crisp;
 }
+
+// Balls moved a few pixels since the last presentation, spread over the table: finding the changed
+// tiles, copying the picture as presented, and painting those tiles alone.
+void BM_PaintChangedTiles(benchmark::State& st) {
+  static Scene scene;
+  const int width = int(st.range(0)), height = int(st.range(1)), balls = int(st.range(2));
+  scene.state.Controls.MenuImageVisible = false;
+  platform::Picture before, now, shown;
+  before.Assign(scene.view.AreaImage);
+  now.Assign(scene.view.AreaImage);
+  for (int i = 0; i < balls; ++i) {
+    // Rows of eight across the cloth, as a level lays them out.
+    const int x = 120 + (i % 8) * 70, y = 110 + (i / 8) * 50;
+    before.Ellipse(x - 8, y - 8, x + 8, y + 8, 0xe0e0e0);
+    now.Ellipse(x - 5, y - 7, x + 11, y + 9, 0xe0e0e0);
+  }
+  scene.view.AreaImage.Assign(now);
+  const TShownTable from{width, height, false, false, &before, &scene.view.StatImage};
+  const TShownTable to = ShownTable(width, height, scene.state, scene.view);
+  QImage target(width, height, QImage::Format_ARGB32_Premultiplied);
+  std::vector<double> ms, cpu_ms;
+  double share = 0;
+  for (auto _ : st) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = ThreadSeconds();
+    const QRegion region = ChangedRegion(from, to);
+    {
+      QPainter painter(&target);
+      painter.setClipRegion(region);
+      PaintTableArea(painter, width, height, scene.state, scene.view);
+    }
+    shown.Assign(now);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    cpu_ms.push_back((ThreadSeconds() - cpu_start) * 1000);
+    st.SetIterationTime(took.count());
+    ms.push_back(took.count() * 1000);
+    int64_t area = 0;
+    for (const QRect& r : region) area += int64_t(r.width()) * r.height();
+    share = double(area) / (double(width) * height);
+  }
+  scene.view.AreaImage.Assign(scene.view.Stored.Level10Image);
+  st.counters["p50_ms"] = Percentile(ms, 50);
+  st.counters["p99_ms"] = Percentile(ms, 99);
+  st.counters["cpu_p50_ms"] = Percentile(cpu_ms, 50);
+  st.counters["cpu_p99_ms"] = Percentile(cpu_ms, 99);
+  st.counters["painted_share"] = share;
+}
+// Full screen at 1920 x 1080 (crisp) and a smooth size, with one ball moving and with 48.
+BENCHMARK(BM_PaintChangedTiles)
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 48})
+    ->Args({1700, 1000, 48})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // A 1920 x 1080 screen: full screen, and maximized below a menu bar (both a crisp 2); a size that
 // scales smoothly; a 4K screen.
 BENCHMARK(BM_PaintScaledTable)

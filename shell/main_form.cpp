@@ -202,9 +202,7 @@ void TMainForm::Sync() {
   }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
   status_->Show(StatusOf(state_->Controls, state_->Match, state_->Players, state_->Hint));
-  // Painted now rather than when the event loop comes round: every Draw tick gets a paint of its own,
-  // even when the next tick is already due.
-  view_->repaint();
+  view_->Present();
 }
 
 void TMainForm::EscapeKeyDown() {

@@ -16,3 +16,11 @@ TTableFit FitTable(double width, double height) {
   fit.Top = std::floor((height - fit.Height) / 2);
   return fit;
 }
+
+IntRect TTableFit::ClientRect(const IntRect& r) const {
+  auto x = [this](int t) { return Left + std::clamp(t, 0, kTableWidth) * Scale; };
+  auto y = [this](int t) { return Top + std::clamp(t, 0, kTableHeight) * Scale; };
+  return IntRect{int32_t(std::floor(x(r.left - kScaledReach))), int32_t(std::floor(y(r.top - kScaledReach))),
+                 int32_t(std::ceil(x(r.right + kScaledReach))),
+                 int32_t(std::ceil(y(r.bottom + kScaledReach)))};
+}

@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "match/level_menu.h"
@@ -118,8 +120,80 @@ void PaintTableArea(QPainter& painter, int width, int height, const GameState& s
 
 void TTableView::paintEvent(QPaintEvent*) {
   if (after_first_paint_) QTimer::singleShot(0, this, std::exchange(after_first_paint_, {}));
+  if (!presenting_) shown_.Top = nullptr;
+  // Qt clips the painter to the region asked for: the scalers fill only its spans.
   QPainter painter(this);
   PaintTableArea(painter, width(), height(), state_, view_);
+}
+
+TShownTable ShownTable(int width, int height, const GameState& state, const TView& view) {
+  const TControls& c = state.Controls;
+  return TShownTable{width,
+                     height,
+                     c.MenuImageVisible,
+                     !c.MenuImageVisible && c.StatImageVisible,
+                     c.MenuImageVisible ? &view.MenuImage : &view.AreaImage,
+                     &view.StatImage};
+}
+
+std::vector<IntRect> ChangedTiles(const platform::Picture& before, const platform::Picture& now, int width,
+                                  int height) {
+  if (before.Width() != now.Width() || before.Height() != now.Height() || now.Width() < width ||
+      now.Height() < height)
+    return {IntRect{0, 0, width, height}};
+  std::vector<IntRect> runs;
+  for (int top = 0; top < height; top += kChangeTile) {
+    const int bottom = std::min(top + kChangeTile, height);
+    int run = -1;  // the left edge of the run of changed tiles being joined
+    for (int left = 0; left < width; left += kChangeTile) {
+      const int right = std::min(left + kChangeTile, width);
+      bool changed = false;
+      for (int y = top; y < bottom && !changed; ++y)
+        changed = std::memcmp(before.Scanline(y) + left, now.Scanline(y) + left,
+                              size_t(right - left) * sizeof(platform::Color)) != 0;
+      if (changed && run == -1) run = left;
+      if (!changed && run != -1) runs.push_back(IntRect{run, top, left, bottom}), run = -1;
+    }
+    if (run != -1) runs.push_back(IntRect{run, top, width, bottom});
+  }
+  return runs;
+}
+
+QRegion ChangedRegion(const TShownTable& before, const TShownTable& now) {
+  const QRegion all(0, 0, now.Width, now.Height);
+  if (!before.Top || !now.Top || before.Width != now.Width || before.Height != now.Height ||
+      before.Menu != now.Menu || before.Result != now.Result ||
+      FrameColour(*before.Top) != FrameColour(*now.Top))
+    return all;
+  const TTableFit fit = FitTable(now.Width, now.Height);
+  QRegion region;
+  auto add = [&](const IntRect& t) {
+    const IntRect c = fit.ClientRect(t);
+    region += QRect(c.left, c.top, c.right - c.left, c.bottom - c.top);
+  };
+  for (const IntRect& t : ChangedTiles(*before.Top, *now.Top, kTableWidth, kTableHeight)) add(t);
+  if (now.Result) {
+    // The result picture covers its place exactly; a picture of another size changes all of it.
+    const IntRect& r = kStatImageRect;
+    const bool fits = now.Stat->Width() == r.right - r.left && now.Stat->Height() == r.bottom - r.top;
+    for (const IntRect& t : ChangedTiles(*before.Stat, *now.Stat, now.Stat->Width(), now.Stat->Height()))
+      add(fits ? IntRect{r.left + t.left, r.top + t.top, r.left + t.right, r.top + t.bottom} : r);
+  }
+  return region;
+}
+
+void TTableView::Present() {
+  const TShownTable now = ShownTable(width(), height(), state_, view_);
+  const QRegion changed = ChangedRegion(shown_, now);
+  if (changed.isEmpty()) return;
+  presenting_ = true;
+  repaint(changed);
+  presenting_ = false;
+  shown_top_.Assign(*now.Top);
+  shown_stat_.Assign(*now.Stat);
+  shown_ = now;
+  shown_.Top = &shown_top_;
+  shown_.Stat = &shown_stat_;
 }
 
 QPoint TTableView::TablePoint(const QPointF& p) const {

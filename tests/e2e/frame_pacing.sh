@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Frame pacing on a large screen, measured by hand (see the README's developer notes): the game full
 # screen at 1920 x 1080 under openbox, playing the 48-ball level (level 3) through the player's and
-# the computer's turns for a while. Prints the p50, p99 and largest interval between paints of the
-# table while balls move, and how many Draw ticks had no paint of their own.
+# the computer's turns for a while. Prints the p50, p99 and largest interval between the frames of
+# successive Draw ticks while the Draw timer runs, how many ticks changed the picture without a paint
+# of their own, how many changed pixels the paints left out, how long a frame took to paint and hand
+# over, and the processor time of the game and of the X server.
 # Usage (under xvfb-run -s "-screen 0 1920x1080x24"): frame_pacing.sh SCRIPTED_BINARY RUN_DIR [SECONDS]
 set -euo pipefail
 
@@ -26,6 +28,10 @@ TARNWICK_TEST_SEED=5 TARNWICK_TEST_LEVEL=2 TARNWICK_TEST_REPORT=$report TARNWICK
 game_pid=$!
 trap 'kill $game_pid $wm_pid 2>/dev/null || true' EXIT
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarnwick$' | tail -n 1)
+# The processor time the game and the X server spend while it plays, in seconds.
+cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{printf "%.1f", ($14 + $15) / hz}' "/proc/$1/stat"; }
+x_pid=$(ps -C Xvfb -o pid=,args= | awk -v d="$DISPLAY" '$3 == d {print $1}')
+x_start=$(cpu_seconds "$x_pid")
 
 end=$((SECONDS + seconds))
 shots=0
@@ -54,24 +60,53 @@ while [ $SECONDS -lt $end ]; do
   fi
   sleep 0.3
 done
+game_cpu=$(cpu_seconds "$game_pid")
+x_cpu=$(awk -v a="$(cpu_seconds "$x_pid")" -v b="$x_start" 'BEGIN {printf "%.1f", a - b}')
 kill $game_pid 2>/dev/null || true
 wait $game_pid 2>/dev/null || true
 
 echo "window: $(awk '/^view / {print $4 " x " $5 " view"}' "$report"); player shots: $shots"
+echo "processor time: the game ${game_cpu} s, the X server ${x_cpu} s while the game ran"
 gaps=$(mktemp)
-awk -v gaps="$gaps" '
-  $1 == "tick" {ticks++; if (ticks > 1 && !painted) {unpainted++; if (ENVIRON["FRAMES_DEBUG"]) print "unpainted tick at " last_tick}; painted = 0; last_tick = $2}
-  # A tick paints before it returns, however long it took (the computer plans in the tick where the
-  # balls come to rest). A frame is the first paint after a tick; intervals count while ticks run, between
-  # frames less than 200 ms apart.
-  $1 == "paint" && last_tick && !painted {
-    painted = 1
-    if (prev && $2 - prev < 200) print $2 - prev > gaps
-    prev = $2
+costs=$(mktemp)
+# A tick that changed no pixel of the table needs no paint; one that changed any must have a paint of
+# its own, between it and the next tick (or the timer's stop), and the paints must cover every pixel
+# it changed. A frame is the first paint after a tick; an interval runs from one tick's frame to the
+# next tick's, counted only when both ticks painted and the Draw timer ran from one to the other (no
+# stop between them).
+awk -v gaps="$gaps" -v costs="$costs" -v debug="${FRAMES_DEBUG:-}" '
+  function close_tick() {
+    if (!ticks) return
+    if (changed && !painted) {unpainted++; if (debug) print "changed tick without a paint at " tick_at}
+    if (!changed) unchanged++
   }
-  END {printf "Draw ticks: %d, without their own paint: %d\n", ticks, unpainted}' "$frames"
+  $1 == "run" {runs++}
+  # A stop ends the last tick of a run: a paint after it belongs to no tick.
+  $1 == "stop" {in_tick = 0}
+  $1 == "tick" {
+    close_tick()
+    ticks++; in_tick = 1; painted = 0; changed = 0; tick_at = $2; tick_run = runs
+  }
+  $1 == "paint" && in_tick && !painted {
+    painted = 1
+    if (frame_tick == ticks - 1 && frame_run == tick_run) print $2 - frame_at > gaps
+    frame_at = $2; frame_tick = ticks; frame_run = tick_run
+  }
+  # From the frame to the picture handed to the X server: the paint and its upload.
+  $1 == "synced" && in_tick && painted {print $2 - frame_at > costs}
+  $1 == "drawn" {
+    changed = $3 > 0; uncovered += $4
+    if ($4 > 0 && debug) print $4 " changed pixels left unpainted by the tick at " tick_at
+  }
+  END {
+    close_tick()
+    printf "Draw timer runs: %d, Draw ticks: %d (%d changed nothing on screen), changed ticks without their own paint: %d, changed pixels left unpainted: %d\n",
+      runs, ticks, unchanged, unpainted, uncovered
+  }' "$frames"
 sort -n "$gaps" | awk '{g[NR] = $1} END {
-  printf "paint intervals while balls move: %d, p50 %.1f ms, p99 %.1f ms, largest %.1f ms\n",
+  printf "frame intervals while the Draw timer runs: %d, p50 %.1f ms, p99 %.1f ms, largest %.1f ms\n",
     NR, g[int(NR * 0.5)], g[int(NR * 0.99)], g[NR]}'
+sort -n "$costs" | awk '{g[NR] = $1} END {
+  printf "a frame painted and handed to the X server in: p50 %.2f ms, p99 %.2f ms\n", g[int(NR * 0.5)], g[int(NR * 0.99)]}'
 [ -n "${FRAMES_DEBUG:-}" ] && cp "$frames" /tmp/frames.log
-rm -f "$gaps" "$report" "$frames"
+rm -f "$gaps" "$costs" "$report" "$frames"

@@ -1,18 +1,24 @@
 // The game for tests that drive it from outside, as a player would: the real window and libraries,
 // with a fixed seed and a report of the table written whenever the player may act, takes or lets go
 // of a ball, or the menu bar's status changes, so that a script knows where the balls lie and what
-// the window says. For frame pacing it can start a level at once and log every Draw tick and every
-// paint of the table.
+// the window says. For frame pacing it can start a level at once and log every Draw tick, every
+// paint of the table, what each tick changed on screen and whether the paints covered it.
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QSaveFile>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "match/level_menu.h"
 #include "match/progress.h"
@@ -119,34 +125,99 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
   file.commit();
 }
 
-// Writes "tick MS" for every Draw tick and "paint MS" for every paint of the table, in milliseconds
-// since start-up.
+// The table as the view shows it, 790 x 520: the picture on top, with the result picture over the
+// table while it shows.
+void TableOnScreen(const GameState& s, const TView& v, std::vector<platform::Color>& out) {
+  out.assign(size_t(kTableWidth) * kTableHeight, 0);
+  const platform::Picture& top = s.Controls.MenuImageVisible ? v.MenuImage : v.AreaImage;
+  for (int y = 0; y < std::min(top.Height(), kTableHeight); ++y)
+    std::copy_n(top.Scanline(y), std::min(top.Width(), kTableWidth), &out[size_t(y) * kTableWidth]);
+  if (s.Controls.MenuImageVisible || !s.Controls.StatImageVisible) return;
+  const IntRect& r = kStatImageRect;
+  const platform::Picture& stat = v.StatImage;
+  for (int y = 0; y < std::min(stat.Height(), r.bottom - r.top); ++y)
+    std::copy_n(stat.Scanline(y), std::min(stat.Width(), r.right - r.left),
+                &out[size_t(r.top + y) * kTableWidth + r.left]);
+}
+
+// Writes, in milliseconds since start-up: "tick MS" as each Draw tick begins, "paint MS" for every
+// paint of the table, "synced MS" once the window has painted and handed the tick's picture to the
+// window system, and "drawn MS CHANGED UNCOVERED" as the tick ends: how many table pixels the
+// tick changed on screen, and how many of those the paints since the tick began left out (each
+// changed pixel's centre, under the current fit, must lie in a painted region). "run MS" and "stop
+// MS" say when the Draw timer was seen to start and stop: at each tick and whenever the event loop
+// is about to wait.
 class FrameLog : public QObject {
  public:
-  FrameLog(const QString& path, TMainForm& form) : file_(path) {
+  FrameLog(const QString& path, TMainForm& form) : file_(path), form_(form) {
     file_.open(QIODevice::WriteOnly);
     clock_.start();
     form.AreaView()->installEventFilter(this);
     GameState& s = form.State();
     form.Window().TimerOf(GameTimer::Draw).SetHandler([this, &s, &form] {
+      Watch();
       Note("tick");
+      TableOnScreen(s, form.Window(), before_);
+      painted_ = QRegion();
       DrawTimerTimer(s);
       form.Sync();
+      Note("synced");
+      TableOnScreen(s, form.Window(), after_);
+      const auto [changed, uncovered] = Compare();
+      Note("drawn", " " + QByteArray::number(changed) + " " + QByteArray::number(uncovered));
+      Watch();
     });
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { Watch(); });
   }
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) Note("paint");
+    if (e->type() == QEvent::Paint) {
+      Note("paint");
+      painted_ += static_cast<QPaintEvent*>(e)->region();
+    }
     return false;
   }
 
  private:
-  void Note(const char* what) {
+  void Watch() {
+    const bool running = form_.Window().TimerEnabled(GameTimer::Draw);
+    if (running != running_) Note(running ? "run" : "stop");
+    running_ = running;
+  }
+  // The table pixels the tick changed, and those of them no paint covered.
+  std::pair<int, int> Compare() const {
+    const TTableFit fit = form_.AreaView()->Fit();
+    int changed = 0, uncovered = 0;
+    for (int y = 0; y < kTableHeight; ++y) {
+      const size_t row = size_t(y) * kTableWidth;
+      if (std::equal(&before_[row], &before_[row] + kTableWidth, &after_[row])) continue;
+      // The painted spans on the client row through the centres of this table row.
+      const int cy = int(fit.Top + (y + 0.5) * fit.Scale);
+      std::vector<std::pair<int, int>> spans;
+      for (const QRect& r : painted_)
+        if (r.top() <= cy && cy <= r.bottom()) spans.emplace_back(r.left(), r.right());
+      for (int x = 0; x < kTableWidth; ++x) {
+        if (before_[row + x] == after_[row + x]) continue;
+        ++changed;
+        const int cx = int(fit.Left + (x + 0.5) * fit.Scale);
+        if (std::none_of(spans.begin(), spans.end(),
+                         [cx](auto sp) { return sp.first <= cx && cx <= sp.second; }))
+          ++uncovered;
+      }
+    }
+    return {changed, uncovered};
+  }
+  void Note(const char* what, const QByteArray& more = {}) {
     file_.write(QByteArray(what) + " " + QByteArray::number(double(clock_.nsecsElapsed()) / 1e6, 'f', 3) +
-                "\n");
+                more + "\n");
     file_.flush();
   }
   QFile file_;
+  TMainForm& form_;
   QElapsedTimer clock_;
+  bool running_ = false;
+  std::vector<platform::Color> before_, after_;
+  QRegion painted_;
 };
 
 }  // namespace
