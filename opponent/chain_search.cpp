@@ -15,8 +15,6 @@ namespace {
 constexpr float kStrikeSpread = kStrikeOffset + 0.01f;
 constexpr int kCorridorKinds = 9;
 
-FloatPoint Centre(const Ball& b) { return {b.X, b.Y}; }
-
 int32_t NearKey(int striker, int target, int kind) {
   return (striker * kMaxBalls + target) * kCorridorKinds + kind;
 }

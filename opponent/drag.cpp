@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "opponent/geometry.h"
+
 namespace {
 
 // Drag lengths in pixels: a random term below kDragSpread, on top of kBaseDrag.
@@ -9,8 +11,6 @@ constexpr int kDragSpread = 50;
 constexpr int kBaseDrag = 75;
 constexpr int kBankDrag = 50;
 constexpr int kDragPerStep = 10;
-
-FloatPoint Centre(const Ball& b) { return {b.X, b.Y}; }
 
 }  // namespace
 
@@ -22,9 +22,8 @@ TPlannedShot AimComputerShot(TPlan& plan, int ball, float tx, float ty, float of
   const float length = std::sqrt(dx * dx + dy * dy);
   // A target on the ball's centre gives no direction: the drag then stays on the ball.
   const float ux = length > 0 ? dx / length : 0, uy = length > 0 ? dy / length : 0;
-  bool bank = false;
-  for (int k = 0; k <= plan.Memory.ChainDepth; ++k) bank = bank || plan.Memory.StepChain[k].Bank;
-  const int drag = DrawBelow(plan.Random, kDragSpread) + kBaseDrag + (bank ? kBankDrag : 0);
+  const int drag =
+      DrawBelow(plan.Random, kDragSpread) + kBaseDrag + (ChainHasBank(plan.Memory) ? kBankDrag : 0);
   const float d = float(drag) + offset + float(kDragPerStep * plan.Memory.ChainDepth);
   shot.AimPoint = {shot.PressPoint.x - d * ux, shot.PressPoint.y - d * uy};
   if (plan.Settings.AimError != 0) {

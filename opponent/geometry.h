@@ -20,6 +20,9 @@ constexpr int kWallCount = 4;
 
 constexpr int kNone = -1;  // no ball, no hole
 
+// Where a ball's centre lies.
+inline FloatPoint Centre(const Ball& b) { return {b.X, b.Y}; }
+
 // True when the squared distance from p to the segment a-b is strictly less than limitSq. Inline:
 // the planner runs it many thousands of times in one plan.
 inline bool SegmentNear(FloatPoint a, FloatPoint b, FloatPoint p, float limitSq) {

@@ -31,13 +31,10 @@ THintPlan PlanHint(const Table& table, const TPlannerMemory& memory, const TPlan
 
   THintPlan plan;
   if (shot.Ball == -1 || shot.Pass < 0) return plan;
-  const TPlannerMemory& m = scratch.Memory;
-  bool bank = false;
-  for (int k = 0; k <= m.ChainDepth && k < kStepChainCapacity; ++k) bank = bank || m.StepChain[k].Bank;
   plan.Shot = shot;
   plan.Shot.Ball = GameSlotOf(table, scratch.Table.Balls[shot.Ball]);
   plan.Pot = plan.Shot.Ball != -1;
-  plan.Straight = plan.Pot && shot.Pass == 0 && !bank;
+  plan.Straight = plan.Pot && shot.Pass == 0 && !ChainHasBank(scratch.Memory);
   return plan;
 }
 

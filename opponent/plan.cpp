@@ -27,8 +27,6 @@ void Shuffle(TPlan& plan, Record* records, int n) {
   }
 }
 
-FloatPoint Centre(const Ball& b) { return {b.X, b.Y}; }
-
 }  // namespace
 
 TPlannedShot PlanComputerShot(Table& table, Team humanTeam, Team computerTeam, TPlannerMemory& memory,

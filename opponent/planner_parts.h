@@ -31,5 +31,12 @@ struct TPlan {
   platform::Random& Random;
 };
 
+// Whether any step of StepChain[0..ChainDepth], the chain last found, goes by a wall.
+inline bool ChainHasBank(const TPlannerMemory& memory) {
+  for (int k = 0; k <= memory.ChainDepth && k < kStepChainCapacity; ++k)
+    if (memory.StepChain[k].Bank) return true;
+  return false;
+}
+
 // r mod n for a fresh draw r; 0 without drawing when n is 0.
 inline int DrawBelow(platform::Random& random, int n) { return n == 0 ? 0 : random.Next() % n; }

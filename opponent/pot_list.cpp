@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kTargetPoints = 9;  // a hole's centre and its eight rim points
 
-FloatPoint Centre(const Ball& b) { return {b.X, b.Y}; }
 FloatPoint Target(const RoundObject& hole, int k) { return {hole.RimX[k], hole.RimY[k]}; }
 
 // How far the hole's target points lie from its centre, at most.
