@@ -76,7 +76,7 @@ std::vector<std::string> Problems(const QByteArray& page) {
       problems.push_back("element that reaches outside: " + name.toStdString());
     for (const QXmlStreamAttribute& attribute : a) {
       if (attribute.value().contains(QStringLiteral("url(")))
-        problems.push_back("inline style reaches outside");
+        problems.emplace_back("inline style reaches outside");
     }
     if (a.hasAttribute("id") && !ids.insert(a.value("id").toString()).second)
       problems.push_back("id used twice: " + a.value("id").toString().toStdString());

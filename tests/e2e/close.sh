@@ -12,18 +12,15 @@ close_request=$(realpath "$3")
 cd "$run_dir"
 
 phase() { awk '/^phase / {print $2}' "$report" 2>/dev/null; }
-wait_phase() {
-  for _ in $(seq 1 300); do [ "$(phase)" = "$1" ] && return 0; sleep 0.05; done
-  return 1
-}
+wait_phase() { wait_report "^phase $1\$"; }
 
 # Starts the scripted game, brings it to a moment with the given steps, sends one close request and
-# checks that the program ends within 5 s, having written its settings.
+# checks that the program ends (within 30 s, on a busy machine), having written its settings.
 moment() {
   local name=$1 steps=$2 shortcut=${3:-}
   # Settings of the moment's own: each moment must store them afresh.
-  rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-  export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
+  rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+  export XDG_CONFIG_HOME=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
   chmod 700 "$XDG_RUNTIME_DIR"
   report=$(mktemp)
   TARNWICK_TEST_SEED=7 TARNWICK_TEST_REPORT=$report TARNWICK_TEST_SHORTCUT=$shortcut "$scripted" &
@@ -37,7 +34,8 @@ moment() {
   fi
   "$close_request" "$wid"
   local ended=0
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || { ended=1; break; }; sleep 0.1; done
+  gone() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_until 30 gone && ended=1
   if [ $ended = 0 ]; then
     fail "$name: the first close request was ignored"
     kill "$pid"
@@ -49,7 +47,7 @@ moment() {
   elif [ $ended = 1 ]; then
     fail "$name: no settings stored"
   fi
-  rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$report"
+  rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$report"
 }
 
 at_level_select() { wait_phase menu; }

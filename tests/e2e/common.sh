@@ -1,10 +1,12 @@
 # shellcheck shell=bash
 # The opening the end-to-end scripts share; each sources it from its own folder:
 #   . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-# The game runs in the real X server of xvfb-run, with settings and runtime folders of the run's own
-# (never the player's) and the dummy audio driver (a script that listens sets SDL_AUDIODRIVER=disk on
-# the game's command line).
-export XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
+# The game runs in an X server of the script's own (tests/e2e/x_server.sh), with settings, data and
+# runtime folders of the run's own (never the player's) and the dummy audio driver (a script that
+# listens sets SDL_AUDIODRIVER=disk on the game's command line). Scripts run side by side on a busy
+# machine: each waits for what it checks (a window, a line of the report, a picture), never for a
+# fixed time.
+export XDG_CONFIG_HOME=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM
@@ -14,11 +16,35 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-# shot NAME: the whole screen to $out/$shot_prefix NAME.png, once the window has had $shot_pause
-# seconds to paint.
-shot_pause=0.6
+# Waits until the game's window ($wid, or the window given) has handled every event sent to it so
+# far: the keys and pointer moves of xdotool, a close request (x_sync, which the test's CMake names).
+sync_game() { "$TARNWICK_X_SYNC" "${1:-$wid}" 60; }
+
+# The whole screen into a file, once it shows a settled picture: after the game has handled what
+# was sent to it, two grabs in a row alike (a moving table is taken as it is after about ten tries).
+steady_screen() {
+  local file=$1 grab last="" now
+  [ -z "${wid:-}" ] || sync_game >/dev/null 2>&1 || true
+  grab=$(mktemp --suffix=.miff)
+  for _ in $(seq 1 10); do
+    import -window root -depth 8 "rgb:$grab.rgb" 2>/dev/null
+    now=$(md5sum <"$grab.rgb")
+    [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.05
+  done
+  read -r sw sh < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+  convert -size "${sw}x${sh}" -depth 8 "rgb:$grab.rgb" "$file"
+  rm -f "$grab" "$grab.rgb"
+}
+# shot NAME: the settled screen to $out/$shot_prefix NAME.png; snap NAME: the screen as it is now
+# (a ball rolling), after the game has handled what was sent to it.
 shot_prefix=""
-shot() { sleep "$shot_pause"; import -window root "$out/$shot_prefix$1.png"; }
+shot() { steady_screen "$out/$shot_prefix$1.png"; }
+snap() {
+  [ -z "${wid:-}" ] || sync_game >/dev/null 2>&1 || true
+  import -window root "$out/$shot_prefix$1.png"
+}
 
 # The game the script started last ($game_pid), ended when the script ends, however it ends.
 game_pid=""
@@ -42,9 +68,23 @@ client_top() {
 # The window's upper-left corner on the screen, as "x y".
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
 
-# Waits until the scripted game's report ($report) matches a pattern (grep -E), for up to TRIES
-# (default 150) looks 0.2 s apart; false if it never does.
+# Waits until the scripted game's report ($report) matches a pattern (grep -E), for up to SECONDS
+# (default 60); false if it never does.
 wait_report() {
-  for _ in $(seq 1 "${2:-150}"); do grep -qE "$1" "$report" 2>/dev/null && return 0; sleep 0.2; done
-  return 1
+  local until=$((SECONDS + ${2:-60}))
+  while :; do
+    grep -qE "$1" "$report" 2>/dev/null && return 0
+    [ $SECONDS -lt $until ] || return 1
+    sleep 0.1
+  done
+}
+# Waits until a command succeeds, for up to SECONDS (for conditions on a picture or a file).
+wait_until() {
+  local until=$((SECONDS + $1))
+  shift
+  while :; do
+    "$@" && return 0
+    [ $SECONDS -lt $until ] || return 1
+    sleep 0.1
+  done
 }

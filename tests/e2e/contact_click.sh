@@ -56,10 +56,12 @@ read -r mx my ticks < <(awk -v ax="$ax" -v ay="$ay" -v tx="$tx" -v ty="$ty" 'BEG
 xdotool mousemove --window "$wid" "$ax" $((ay + top)) mousedown 1
 xdotool mousemove --window "$wid" $(((ax + mx) / 2)) $(((ay + my) / 2 + top))
 xdotool mousemove --window "$wid" "$mx" $((my + top))
-sleep 0.5
+sync_game
 before=$(stat -c %s "$audio")
 xdotool mouseup 1
-sleep 3
+# The sound of the release and of the contact, and a second more: 4 bytes a sample at 44.1 kHz.
+heard_through() { [ "$(stat -c %s "$audio")" -ge $((before + (ticks * 25 + 1000) * 441 * 4 / 10)) ]; }
+wait_until 60 heard_through || fail "the sound stopped before the contact"
 stop_game
 
 # Peaks of the left channel in 5 ms windows from the release on; a sound starts in a window much

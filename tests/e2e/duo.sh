@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two players at one computer, and the hint, as players use them: the real program in a real X
 # server, driven by xdotool and checked on screenshots. Usage: duo.sh SCRIPTED_BINARY RUN_DIR OUT_DIR
-# Runs under xvfb-run (see CMake).
+# Runs under x_server.sh (see CMake).
 set -euo pipefail
 
 scripted=$(realpath "$1")
@@ -43,15 +43,15 @@ play_planned() {
   xdotool mousemove --window "$wid" "$bx" $((by + top)) mousedown 1
   xdotool mousemove --window "$wid" $(((bx + ax) / 2)) $(((by + ay) / 2 + top))
   xdotool mousemove --window "$wid" "$ax" $((ay + top))
-  sleep 0.1
+  sync_game
   xdotool mouseup 1
+  sync_game
 }
 
 # --- 1. Two players: chosen under Options on the level-select screen, a level played to its end ----
 start_game 5
 read -r opx opy < <(awk '$1 == "options-item" {print $2, $3}' "$report")
 xdotool mousemove --window "$wid" "$opx" "$opy" click 1
-sleep 0.5
 shot duo_options
 xdotool key Down Down Return
 wait_report '^two 1' && pass "Options > Two players ticked on the level-select screen" || fail "two players not chosen"
@@ -63,7 +63,7 @@ grep -q '^status Player 1: take a ball of either colour; it becomes your side$' 
 shot duo_opening
 seen1=0 seen2=0 shots=0
 while [ $shots -lt 80 ]; do
-  wait_report '^phase (user|result)' 300 || { fail "the table never came to rest"; break; }
+  wait_report '^phase (user|result)' || { fail "the table never came to rest"; break; }
   grep -q '^phase result' "$report" && break
   status=$(grep '^status' "$report" | cut -d' ' -f2-)
   if [ "$status" = "Player 1" ] && [ $seen1 = 0 ]; then seen1=1; shot duo_player1; fi
@@ -74,7 +74,7 @@ while [ $shots -lt 80 ]; do
   [ $seen2 = 0 ] && [ "$status" != "Player 2" ] && soft=soft
   play_planned $soft || { fail "no shot to play"; break; }
   shots=$((shots + 1))
-  wait_report '^phase (rolling|result)' 50 || true
+  wait_report '^phase (rolling|settling|result)' 10 || true
 done
 [ $seen1 = 1 ] && pass "the status says \"Player 1\" on Player 1's turn" || fail "never \"Player 1\""
 [ $seen2 = 1 ] && pass "the status says \"Player 2\" on Player 2's turn" || fail "never \"Player 2\""
@@ -102,14 +102,14 @@ xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
 wait_report '^phase user' || fail "no first turn"
 shot hint_before
 xdotool key h
-wait_report '^hint 1' 20 && pass "H shows a hint" || fail "H showed no hint: $(grep '^status' "$report")"
+wait_report '^hint 1' && pass "H shows a hint" || fail "H showed no hint: $(grep '^status' "$report")"
 shot hint_shown
 hinted=$(count_colour "$out/hint_shown.png" 790x520+$ox+$((oy + top)) 255,96,255)
 [ "$hinted" -gt 40 ] && pass "the hint's mark and line are drawn in their own colour ($hinted pixels)" ||
   fail "no hint pixels ($hinted)"
 # The player acts: a press on the table (the right button, which chooses nothing) takes it off.
 xdotool mousemove --window "$wid" 5 $((5 + top)) click 3
-wait_report '^hint 0' 20 && pass "the hint goes when the player acts" || fail "the hint stayed"
+wait_report '^hint 0' && pass "the hint goes when the player acts" || fail "the hint stayed"
 shot hint_gone
 left=$(count_colour "$out/hint_gone.png" 790x520+$ox+$((oy + top)) 255,96,255)
 n=$(differing "$out/hint_before.png" "$out/hint_gone.png")
@@ -118,7 +118,7 @@ n=$(differing "$out/hint_before.png" "$out/hint_gone.png")
 # The menu bar's "Hint" item does the same.
 read -r hx hy < <(awk '$1 == "hint-item" {print $2, $3}' "$report")
 xdotool mousemove --window "$wid" "$hx" "$hy" click 1
-wait_report '^hint 1' 20 && pass "the Hint item shows the hint" || fail "the Hint item showed nothing"
+wait_report '^hint 1' && pass "the Hint item shows the hint" || fail "the Hint item showed nothing"
 shot hint_item
 stop_game
 

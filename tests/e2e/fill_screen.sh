@@ -2,7 +2,8 @@
 # The window on a 1920 x 1080 screen, with a small window manager (openbox) of this test's own:
 # resized, maximized, aimed and shot on the scaled table, full screen on F11 and back, closed and
 # started again with its size and state remembered. Screenshots go to OUT_DIR/fill_*.png.
-# Usage: fill_screen.sh SCRIPTED_BINARY CLOSE_REQUEST RUN_DIR OUT_DIR (under a 1920 x 1080 xvfb-run).
+# Usage: fill_screen.sh SCRIPTED_BINARY CLOSE_REQUEST RUN_DIR OUT_DIR (under a 1920 x 1080
+# x_server.sh).
 set -euo pipefail
 
 scripted=$(realpath "$1")
@@ -13,7 +14,6 @@ mkdir -p "$out"
 rm -f "$out"/fill_*.png
 
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-shot_pause=0.8
 shot_prefix=fill_
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
@@ -26,7 +26,8 @@ trap stop_all EXIT
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
-for _ in $(seq 1 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 60 wm_ready || fail "openbox did not start"
 
 cd "$run_dir"
 report=$(mktemp)
@@ -36,23 +37,32 @@ start_game() {
   game_pid=$!
   # The splash goes first; the main window is the visible one at least 790 wide.
   wid=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     for w in $(xdotool search --onlyvisible --name '^Tarnwick$' 2>/dev/null || true); do
       if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" -ge 790 ] 2>/dev/null; then wid=$w; fi
     done
     [ -n "$wid" ] && break
     sleep 0.2
   done
-  sleep 1
+  [ -n "$wid" ] || return 0
+  wait_report '^phase menu' || true
+  # The window manager has framed the window (its title bar is where title_double_click looks).
+  framed() { xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+  wait_until 30 framed || fail "openbox did not frame the window"
 }
 size() { xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'; }
+# Waits until the window's size is no longer "W H" (a change the window manager makes in its time).
+size_changed_from() { wait_until 30 eval '[ "$(size)" != "$1" ]' || true; }
 # The title bar: a few pixels above the client area, left of the middle.
 title_double_click() {
   local x y
   read -r x y < <(origin "$wid")
+  local was
+  was=$(size)
   xdotool windowactivate --sync "$wid" 2>/dev/null || true
-  xdotool mousemove $((x + 60)) $((y - 8)) sleep 0.3 click --repeat 2 --delay 80 1
-  sleep 1
+  xdotool mousemove $((x + 60)) $((y - 8)) click --repeat 2 --delay 80 1
+  size_changed_from "$was"
+  sync_game
 }
 # The view below the menu bar and where the table picture stands in it: scale, crispness, corner.
 fit() {
@@ -74,7 +84,8 @@ read -r w0 h0 < <(size)
 bar=$((h0 - 520))
 [ "$w0" = 790 ] && pass "starts at today's size, 790 x 520 below a $bar px menu bar" || fail "starts at $w0 x $h0"
 xdotool windowsize "$wid" 1200 $((bar + 800))
-sleep 1
+size_changed_from "$w0 $h0"
+sync_game
 read -r w h < <(size)
 [ "$w" = 1200 ] && pass "resized to ${w} x ${h}" || fail "resize gave $w x $h"
 shot resized
@@ -88,8 +99,7 @@ shot maximized_menu
 # --- A level on the scaled table: the first aim dot lies under the pointer -------------------------
 read -r x y < <(at 187 37)
 xdotool mousemove --window "$wid" "$x" "$y" click 1
-for _ in $(seq 1 150); do grep -q '^turn 1' "$report" 2>/dev/null && break; sleep 0.2; done
-grep -q '^turn 1' "$report" && pass "level 1 starts from its scaled button" || fail "no player turn"
+wait_report '^turn 1' && pass "level 1 starts from its scaled button" || fail "no player turn"
 read -r bx by < <(awk '/^ball / {print $2, $3; exit}' "$report")
 mx=$((bx - 100))
 [ $mx -lt 25 ] && mx=$((bx + 100))
@@ -105,25 +115,29 @@ p=$(pixel "$out/fill_aiming.png" $((ox + qx)) $((oy + qy)))
 p=$(pixel "$out/fill_aiming.png" $((ox + px)) $((oy + py)))
 [ "$p" = "srgb(255,255,255)" ] && pass "the selection mark lies on the ball's centre" || fail "on the ball: $p"
 xdotool mouseup 1
-for _ in $(seq 1 100); do grep -q '^first 0' "$report" && break; sleep 0.2; done
-grep -q '^first 0' "$report" && pass "the shot was released" || fail "no shot"
-shot rolling
+wait_report '^first 0' && pass "the shot was released" || fail "no shot"
+snap rolling
 
 # --- F11 and back ----------------------------------------------------------------------------------
+was=$(size)
 xdotool key --window "$wid" F11
-sleep 1.2
+size_changed_from "$was"
+sync_game
 read -r w h < <(size)
 [ "$w" = 1920 ] && [ "$h" = 1080 ] && pass "F11: full screen, $w x $h" || fail "F11 gave $w x $h"
 shot full_screen
+was=$(size)
 xdotool key --window "$wid" F11
-sleep 1.2
+size_changed_from "$was"
+sync_game
 read -r w2 h2 < <(size)
 [ "$w2" = 1920 ] && [ "$h2" -lt 1080 ] && pass "F11 again: maximized as before, $w2 x $h2" || fail "back to $w2 x $h2"
 shot back
 
 # --- Closed and started again: maximized, and the player's size under it ------------------------------
 "$close_request" "$wid"
-for _ in $(seq 1 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.2; done
+closed() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_until 30 closed || true
 kill -0 "$game_pid" 2>/dev/null && fail "the window did not close" || pass "closed"
 game_pid=""
 start_game

@@ -3,17 +3,16 @@
 # nothing else (the pointer never moves or clicks), checked on screenshots. The seeded game reports
 # where the balls and holes lie and how the keys aim, so that the script can choose its shots as a
 # player would: a ball of the other side that a straight cut sends into a hole.
-# Usage: keyboard.sh SCRIPTED_BINARY RUN_DIR OUT_DIR. Runs under xvfb-run (see CMake).
+# Usage: keyboard.sh SCRIPTED_BINARY RUN_DIR OUT_DIR. Runs under x_server.sh (see CMake).
 set -euo pipefail
 
 scripted=$(realpath "$1")
 run_dir=$(realpath "$2")
-out=$(realpath -m "$3")/keyboard
+out=$(realpath -m "$3")
 mkdir -p "$out"
 rm -f "$out"/*.png
 
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-shot_pause=0.5
 
 differing_in() {
   convert "$2" -crop "$1" +repage "$out/region_a.png"
@@ -23,7 +22,11 @@ differing_in() {
 }
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 field() { awk -v k="$1" '$1 == k {$1 = ""; print substr($0, 2); exit}' "$report"; }
-keys() { xdotool key --delay 40 "$@"; }
+# Keys pressed, and handled by the game before the script goes on.
+keys() {
+  xdotool key --delay 40 "$@"
+  sync_game
+}
 
 report=$(mktemp)
 cd "$run_dir"
@@ -62,7 +65,7 @@ read -r r g b <<<"$rgb"
 
 # --- The level, played by keys: Enter starts it -------------------------------------------------
 keys Return
-wait_report '^phase settling' 50 && pass "Enter starts the level" || fail "Enter: $(field phase)"
+wait_report '^phase settling' && pass "Enter starts the level" || fail "Enter: $(field phase)"
 
 # The best straight cut for the player, or else the nearest ball of the other side: prints "slot
 # target_x target_y".
@@ -123,7 +126,6 @@ aim_at() {
   for _ in $(seq 1 30); do
     [ "$(field selected)" = "$slot" ] && break
     keys Tab
-    sleep 0.15
   done
   [ "$(field selected)" = "$slot" ] || return 1
   read -r _ dx dy pull < <(field keyaim)
@@ -141,7 +143,6 @@ aim_at() {
     print out }')
   # shellcheck disable=SC2086
   [ -z "$presses" ] || keys $presses
-  sleep 0.3
 }
 
 won=0
@@ -149,7 +150,7 @@ shots=0
 attempts=1
 aimed_shot_taken=0
 for _ in $(seq 1 60); do
-  wait_report '^phase (user|result)' 300 || { fail "the game never came back to the player"; break; }
+  wait_report '^phase (user|result)' || { fail "the game never came back to the player"; break; }
   if grep -q '^phase result' "$report"; then
     read -r mine theirs < <(field left)
     if [ "$theirs" = 0 ] && [ "$mine" != 0 ]; then
@@ -162,7 +163,7 @@ for _ in $(seq 1 60); do
     attempts=$((attempts + 1))
     [ $attempts -le 4 ] || break
     keys Return
-    wait_report '^phase settling' 50 || fail "Enter on the result did not go on"
+    wait_report '^phase settling' || fail "Enter on the result did not go on"
     continue
   fi
   slot=""
@@ -179,8 +180,8 @@ for _ in $(seq 1 60); do
   fi
   keys space
   shots=$((shots + 1))
-  wait_report '^phase (rolling|result)' 25 || true
-  sleep 0.5
+  # The shot has been handled (keys waits for that): the report no longer says it is the player's.
+  wait_report '^phase (rolling|computer-wait|settling|result)' 10 || true
 done
 [ $won = 1 ] && pass "a level won with the keyboard alone ($shots shots, attempt $attempts)" ||
   fail "no level won by keys ($shots shots, $attempts attempts)"
@@ -188,7 +189,7 @@ done
 # After the win Enter goes on to the next level.
 if [ $won = 1 ]; then
   keys Return
-  wait_report '^level 1 ' 50 && pass "Enter on the result goes on to level 2" || fail "after the win: $(field level)"
+  wait_report '^level 1 ' && pass "Enter on the result goes on to level 2" || fail "after the win: $(field level)"
 fi
 stop_game
 rm -f "$report"

@@ -4,7 +4,7 @@
 # screen, the open menus, the About box, a level and the result screen go to OUT_DIR
 # (lang_<language>_*.png), to be looked at; the script checks the texts the window reports and that
 # the pictures with words are not the English ones.
-# Usage: languages.sh RUN_DIR SCRIPTED_BINARY OUT_DIR. Runs under xvfb-run (see CMake).
+# Usage: languages.sh RUN_DIR SCRIPTED_BINARY OUT_DIR. Runs under x_server.sh (see CMake).
 set -euo pipefail
 run_dir=$(realpath "$1")
 scripted=$(realpath "$2")
@@ -61,8 +61,7 @@ differing_in() {
 
 # The level-select screen in English, to tell the translated pictures from it.
 start C
-sleep 0.6
-import -window root "$out/lang_en_level_select.png"
+shot lang_en_level_select
 stop_game
 
 # language, items of the menu bar, the About box's title, the settling and opening statuses (the
@@ -85,20 +84,18 @@ for row in "${languages[@]}"; do
     fail "level-select picture looks English ($n pixels differ)"
   click_item "$options" && shot "lang_${code}_menu_options"
   xdotool key Escape
-  sleep 0.3
+  sync_game
   click_item "$help" && shot "lang_${code}_menu_help"
   # The last item of Help is About.
   xdotool key Up Return
   title=""
-  for _ in $(seq 1 50); do
-    title=$(about_title)
-    [ -n "$title" ] && break
-    sleep 0.2
-  done
+  about_up() { title=$(about_title) && [ -n "$title" ]; }
+  wait_until 30 about_up || true
   [ "$title" = "$about" ] && pass "About box titled \"$about\"" || fail "About box titled \"$title\", not \"$about\""
   shot "lang_${code}_about"
   xdotool key Return
-  sleep 0.4
+  about_closed() { [ -z "$(about_title)" ]; }
+  wait_until 30 about_closed || fail "the About box stayed open"
   start_level
   wait_report '^phase settling' && grep -qxF "status $settling" "$report" && pass "status \"$settling\"" ||
     fail "settling status: $(grep '^status' "$report")"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays Tarnwick as a player would: the real program in a real X server, driven by xdotool and
 # checked on screenshots. Usage: play.sh RUN_DIR SCRIPTED_BINARY OUT_DIR
-# RUN_DIR holds the game (tarnwick) and its zone data files. Runs under xvfb-run (see CMake).
+# RUN_DIR holds the game (tarnwick) and its zone data files. Runs under x_server.sh (see CMake).
 set -euo pipefail
 
 run_dir=$(realpath "$1")
@@ -74,27 +74,29 @@ shot menu
 sd=$(stddev "$out/menu.png")
 awk "BEGIN {exit !($sd > 0.08)}" && pass "level-select picture drawn (stddev $sd)" || fail "menu looks blank ($sd)"
 
-# The current level's button blinks: its square changes between screenshots a fraction of a second apart.
+# The current level's button blinks: its square changes from one look to another.
 crop=25x25+$((ox + 175))+$((oy + top + 25))
-for i in 1 2 3 4 5 6; do
-  import -window root -crop "$crop" +repage "$out/btn_$i.png"
-  sleep 0.13
-done
-kinds=$(for i in 1 2 3 4 5 6; do convert "$out/btn_$i.png" rgb:- | md5sum; done | sort -u | wc -l)
-[ "$kinds" -ge 2 ] && pass "current level button blinks" || fail "level button does not blink"
-rm -f "$out"/btn_?.png
+button_looks() { import -window root -crop "$crop" +repage rgb:- | md5sum; }
+first_look=$(button_looks)
+wait_until 20 eval '[ "$(button_looks)" != "$first_look" ]' && pass "current level button blinks" ||
+  fail "level button does not blink"
 
 # The menu music plays while the level-select screen is up.
-sleep 2
-m=$(loudest "$audio" 0)
-[ "$m" -gt 500 ] && pass "menu music plays on the level-select screen (peak $m)" || fail "no menu music (peak $m)"
+music_heard() { [ "$(loudest "$audio" 0)" -gt 500 ]; }
+wait_until 30 music_heard && pass "menu music plays on the level-select screen (peak $(loudest "$audio" 0))" ||
+  fail "no menu music (peak $(loudest "$audio" 0))"
 # Resting on a locked level's button (level 4: zone 2's second) brings up why it is locked, over the
 # small view of zone 2's table (284, 64)-(404, 143), where it covers nothing to read.
 # Qt shows tooltips in the active window only; with no window manager, focus makes it active.
 xdotool windowfocus --sync "$wid"
 xdotool mousemove --window "$wid" 450 $((37 + top))
 xdotool mousemove --window "$wid" 460 $((37 + top))
-sleep 1.2
+tooltip_shown() {
+  snap tooltip_locked
+  tip=$(differing_in 180x40+$((ox + 254))+$((oy + top + 84)) "$out/menu.png" "$out/tooltip_locked.png")
+  [ "${tip%% *}" -gt 300 ]
+}
+wait_until 30 tooltip_shown || true
 shot tooltip_locked
 tip=$(differing_in 180x40+$((ox + 254))+$((oy + top + 84)) "$out/menu.png" "$out/tooltip_locked.png")
 [ "${tip%% *}" -gt 300 ] && pass "a tooltip shows over the zone's table view ($tip pixels)" || fail "no tooltip ($tip)"
@@ -104,16 +106,19 @@ head=$(differing_in 790x84+$ox+$((oy + top)) "$out/menu.png" "$out/tooltip_locke
 [ "${rest%% *}" -lt 50 ] && [ "${head%% *}" -le 625 ] && pass "the tooltip covers nothing else" ||
   fail "the tooltip reaches beyond the view ($head above, $rest below)"
 xdotool mousemove --window "$wid" 300 $((300 + top))
-sleep 0.5
 
 # --- 2. A level starts from its button and settles ------------------------------------------------
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
-sleep 0.2
 shot status_settling
 status_differs "$out/menu.png" "$out/status_settling.png" && pass "the status says the balls settle" ||
   fail "no status while settling"
 same_size "with the settling status"
-sleep 6
+table_shown() {
+  snap table
+  n=$(differing "$out/menu.png" "$out/table.png")
+  [ "${n%% *}" -gt 100000 ]
+}
+wait_until 60 table_shown || true
 shot table
 n=$(differing "$out/menu.png" "$out/table.png")
 [ "${n%% *}" -gt 100000 ] && pass "level 1 shows its table ($n pixels changed)" || fail "table not shown ($n)"
@@ -129,8 +134,7 @@ wid=$(find_window) || { fail "no scripted window"; exit 1; }
 top=$(client_top "$wid")
 read -r ox oy < <(origin "$wid")
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
-for _ in $(seq 1 100); do grep -q '^turn 1' "$report" 2>/dev/null && break; sleep 0.2; done
-grep -q '^turn 1' "$report" && pass "the table opens for the player's first shot" || fail "no player turn"
+wait_report '^turn 1' && pass "the table opens for the player's first shot" || fail "no player turn"
 shot status_opening
 grep -q '^status Your shot: take a ball of either colour; it becomes your side$' "$report" &&
   pass "the status asks for the opening shot" || fail "status: $(grep '^status' "$report")"
@@ -147,20 +151,24 @@ p=$(pixel "$out/aiming.png" $((ox + mx)) $((oy + top + my)))
 [ "$p" = "srgb(255,255,255)" ] && pass "aim line starts at the mouse point in white" || fail "aim line pixel $p"
 p=$(pixel "$out/aiming.png" $((ox + bx)) $((oy + top + by)))
 [ "$p" = "srgb(255,255,255)" ] && pass "selection mark on the ball's centre" || fail "mark pixel $p"
-# Music pauses during a level: before the release the output is silent, then the strike sounds.
-sleep 1
+# Music pauses during a level: before the release the output is silent (a quarter of a second
+# written while the ball is held), then the strike sounds.
+held=$(size_of "$audio")
+grown() { [ "$(size_of "$audio")" -ge $((held + 44100)) ]; }
+wait_until 30 grown || true
 before=$(size_of "$audio")
-quiet=$(loudest "$audio" $((before > 44100 ? before - 44100 : 0)))
+quiet=$(loudest "$audio" $((before - 44100)))
 xdotool mouseup 1
-sleep 0.3
-shot rolling
+struck() { [ "$(loudest "$audio" "$before")" -gt 500 ]; }
+wait_until 30 struck || true
+snap rolling
 strike=$(loudest "$audio" "$before")
 [ "$quiet" -lt 200 ] && [ "$strike" -gt 500 ] && pass "the released shot strikes (peak $strike after $quiet)" ||
   fail "no strike on release (before $quiet, after $strike)"
 cp "$out/rolling.png" "$out/status_your_turn.png"
 wait_report '^status Your turn$' && pass "the opening shot rolls as the player's turn" ||
   fail "status: $(grep '^status' "$report")"
-for _ in $(seq 1 150); do grep -q '^first 0' "$report" && grep -q '^turn 1\|^result 1' "$report" && break; sleep 0.2; done
+wait_report '^first 0' && wait_report '^(turn|result) 1' || true
 grep -q "^human $bteam" "$report" && pass "the first shot chose team $bteam for the player" || fail "human team not $bteam"
 grep -q '^first 0' "$report" && pass "the opening shot was released" || fail "first shot still pending"
 shot after_turns
@@ -186,7 +194,6 @@ same_size "with the computer's-turn status"
 # press does; the table stays, and the release that follows shoots nothing.
 if wait_report '^turn 1' && ! grep -q '^result 1' "$report"; then
   xdotool mousemove --window "$wid" 395 $((5 + top))
-  sleep 0.3
   shot before_aim
   read -r bx by < <(awk -v t="$human" '/^ball / && $4 == t {print $2, $3; exit}' "$report")
   mx=$((bx - 100))
@@ -206,7 +213,7 @@ if wait_report '^turn 1' && ! grep -q '^result 1' "$report"; then
   n=$(differing "$out/before_aim.png" "$out/aim_escaped.png")
   [ "${n%% *}" -lt 50 ] && pass "the aim line and mark are gone ($n pixels differ)" || fail "the aim stays drawn ($n)"
   xdotool mousemove --window "$wid" 395 $((5 + top)) mouseup 1
-  sleep 0.5
+  sync_game
   grep -q '^phase user' "$report" && grep -q '^turn 1' "$report" &&
     pass "the release after Escape shoots nothing" || fail "the release shot: $(grep '^phase' "$report")"
 fi
@@ -214,7 +221,6 @@ fi
 # Escape twice more on the player's turn: to the level-select screen and back to the same table.
 if wait_report '^turn 1' && ! grep -q '^result 1' "$report"; then
   xdotool mousemove --window "$wid" 395 $((5 + top))
-  sleep 0.3
   shot before_escape
   xdotool key Escape
   wait_report '^menu 1' && pass "Escape chooses Menu" || fail "Escape did not show the level-select screen"
@@ -242,14 +248,14 @@ game_pid=$!
 wid=$(find_window) || { fail "no main window"; exit 1; }
 # "Help" is the fourth item of the menu bar; Up from its first item wraps to "About", the last.
 xdotool mousemove --window "$wid" 188 8 click 1
-sleep 0.4
+sync_game
 xdotool key Up Return
 about=$(timeout 5 xdotool search --sync --onlyvisible --name '^About Tarnwick$' | head -n 1 || true)
 [ -n "$about" ] && pass "About box opens" || fail "About box did not open"
 shot about
 xdotool key Return
-sleep 0.4
-xdotool search --onlyvisible --name '^About Tarnwick$' >/dev/null 2>&1 && fail "About box still open" || pass "About box closed by Ok"
+about_gone() { ! xdotool search --onlyvisible --name '^About Tarnwick$' >/dev/null 2>&1; }
+wait_until 30 about_gone && pass "About box closed by Ok" || fail "About box still open"
 stop_game
 
 # --- 5. Started from another folder, the game finds its data beside the executable ------------
@@ -259,11 +265,14 @@ cd "$elsewhere"
 game_pid=$!
 wid=$(find_window) || { fail "no main window when started from another folder"; exit 1; }
 top=$(client_top "$wid")
-sleep 0.5
 shot elsewhere_menu
 xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
-sleep 3
-shot elsewhere_level
+level_shown() {
+  snap elsewhere_level
+  n=$(differing "$out/elsewhere_menu.png" "$out/elsewhere_level.png")
+  [ "${n%% *}" -gt 100000 ]
+}
+wait_until 60 level_shown || true
 n=$(differing "$out/elsewhere_menu.png" "$out/elsewhere_level.png")
 kill -0 "$game_pid" 2>/dev/null && [ "${n%% *}" -gt 100000 ] &&
   pass "started from another folder, a level plays ($n pixels changed)" || fail "no level from another folder ($n)"
@@ -277,15 +286,17 @@ cp "$run_dir/tarnwick" "$empty/bin/"
 cd "$empty"
 "$empty/bin/tarnwick" &
 game_pid=$!
-find_window '^Tarnwick$' >/dev/null || true
-sleep 1
+box=$(find_window '^Tarnwick$') || true
+wid=$box
 shot missing_zone
+wid=""
 # Return answers the message box once it has the focus; the program must then end by itself.
-for _ in $(seq 1 20); do
-  kill -0 "$game_pid" 2>/dev/null || break
+answered() {
+  kill -0 "$game_pid" 2>/dev/null || return 0
   xdotool key Return
-  sleep 0.5
-done
+  return 1
+}
+wait_until 30 answered || true
 if kill -0 "$game_pid" 2>/dev/null; then
   fail "program still running after the missing-data message"
 else

@@ -23,16 +23,16 @@ case "$mode" in
   narrow)
     ./tarnwick &
     pid=$!
-    find_window '^Tarnwick$' >/dev/null
-    sleep 0.6
-    import -window root "$out/narrow_screen.png"
+    wid=$(find_window '^Tarnwick$')
+    shot narrow_screen
     # Only the message box is up: the check comes before the splash and the main window.
     count=$(xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l)
-    for _ in $(seq 1 20); do
-      kill -0 "$pid" 2>/dev/null || break
+    answered() {
+      kill -0 "$pid" 2>/dev/null || return 0
       xdotool key Return
-      sleep 0.5
-    done
+      return 1
+    }
+    wait_until 30 answered || true
     wait "$pid" && rc=0 || rc=$?
     [ "$rc" = 0 ] || { echo "FAIL: exit code $rc"; exit 1; }
     echo "ok: message shown ($count visible windows), exit code 0"
@@ -42,9 +42,8 @@ case "$mode" in
     pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
     wid=$(find_window '^Tarnwick$')
-    sleep 0.8
+    shot hidpi
     read -r w h ox oy < <(window_geometry "$wid")
-    import -window root "$out/hidpi.png"
     [ "$w" = 1580 ] || { echo "FAIL: width $w, not 2 x 790"; exit 1; }
     top=$((h - 1040))
     # Nearest neighbour at a whole factor: every 2 x 2 block of the table is one colour, so halving
@@ -64,11 +63,11 @@ case "$mode" in
     pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
     wid=$(find_window '^Tarnwick$')
-    sleep 0.8
+    wait_report '^phase menu' || { echo "FAIL: no level-select screen"; exit 1; }
     read -r w h ox oy < <(window_geometry "$wid")
     top=$((oy + h - 1040))
     xdotool mousemove $((ox + 2 * 187)) $((top + 2 * 37)) click 1  # level 1's button
-    for _ in $(seq 1 100); do grep -q '^turn 1' "$report" && break; sleep 0.2; done
+    wait_report '^turn 1' || { echo "FAIL: no player turn"; exit 1; }
     read -r bx by < <(awk '/^ball / {print $2, $3; exit}' "$report")
     sx=$([ "$bx" -lt 395 ] && echo 1 || echo -1)
     sy=$([ "$by" -lt 260 ] && echo 1 || echo -1)
@@ -81,8 +80,7 @@ case "$mode" in
     px=$((ox + 2 * tx + 1))
     py=$((top + 2 * ty + 1))
     xdotool mousemove $px $py
-    sleep 0.6
-    import -window root "$out/hidpi_aim.png"
+    shot hidpi_aim
     xdotool mouseup 1
     pixel() { convert "$out/hidpi_aim.png" -crop 1x1+$1+$2 +repage -format '%[hex:p{0,0}]' info:; }
     # The dot is one table pixel in the zone's white line colour, a 2 x 2 block ending at the

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -220,6 +221,31 @@ class FrameLog : public QObject {
   QRegion painted_;
 };
 
+// Calls back, once the event has been handled, after each key, button, pointer move or wheel event.
+class InputWatch : public QObject {
+ public:
+  explicit InputWatch(std::function<void()> after) : after_(std::move(after)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+        QMetaObject::invokeMethod(this, after_, Qt::QueuedConnection);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> after_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,7 +262,7 @@ int main(int argc, char** argv) {
     const bool result_shortcut = qgetenv("TARNWICK_TEST_SHORTCUT") == "result";
     QTimer poll;
     QByteArray last;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    const auto check = [&] {
       if (result_shortcut && s.Controls.AreaImageEnabled && !s.Controls.StatImageVisible) {
         ShowResult(s, kLost);
         form.Sync();
@@ -256,8 +282,13 @@ int main(int argc, char** argv) {
       if (!report.isEmpty() && now != last)
         WriteReport(s, form.Window(), status, view, *form.menuBar(), form, report);
       last = now;
-    });
+    };
+    QObject::connect(&poll, &QTimer::timeout, check);
     poll.start(50);
+    // Also right after each key and button the game handles, before the next pass of the event loop
+    // answers a script's ping (tests/e2e/x_sync.cpp): after that wait, the report is current.
+    InputWatch watch(check);
+    app.installEventFilter(&watch);
     std::unique_ptr<FrameLog> frames;
     if (const QString path = QString::fromLocal8Bit(qgetenv("TARNWICK_TEST_FRAMES")); !path.isEmpty())
       frames = std::make_unique<FrameLog>(path, form);
