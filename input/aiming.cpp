@@ -3,7 +3,10 @@
 // or cancels, a right press cancels.
 #include "input/aiming.h"
 
+#include "input/clear_hint.h"
 #include "input/key_aim.h"
+#include "input/selection.h"
+#include "input/shoot.h"
 
 namespace {
 

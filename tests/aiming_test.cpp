@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "input/selection.h"
+#include "input/shoot.h"
 #include "table/table_objects.h"
 #include "tests/support/fixtures.h"
 

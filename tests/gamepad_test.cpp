@@ -10,6 +10,7 @@
 
 #include "input/aiming.h"
 #include "input/key_aim.h"
+#include "match/level_buttons.h"
 #include "match/level_menu.h"
 #include "match/players_option.h"
 #include "match/routing.h"

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "input/aiming.h"
+#include "input/selection.h"
 #include "match/routing.h"
 #include "match/status.h"
 #include "match/timer_events.h"
