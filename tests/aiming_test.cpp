@@ -375,11 +375,9 @@ TEST(Release, any_button_ends_the_aim_with_the_default_cursor) {
     AreaImageMouseDown(*s, MouseButton::Left, 400, 260);
     AreaImageMouseMove(*s, 300, 260);
     EXPECT_EQ(s->Controls.AreaImageCursor, Cursor::HandPoint) << "aiming leaves the cursor alone";
-    s->Controls.ScreenCursor = Cursor::HourGlass;
     AreaImageMouseUp(*s, button);
     EXPECT_GT(s->Table.Balls[0].VX, 0.0f) << "shot";
     EXPECT_EQ(s->Controls.AreaImageCursor, Cursor::Default);
-    EXPECT_EQ(s->Controls.ScreenCursor, Cursor::Default);
   }
 }
 

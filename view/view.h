@@ -10,7 +10,7 @@
 
 #include "platform/image_list.h"
 #include "platform/picture.h"
-#include "state/game_state.h"
+#include "state/window.h"
 #include "table/zones.h"
 
 constexpr int kAimLineCapacity = 312;
