@@ -7,9 +7,9 @@
 
 #include "decoded.h"
 #include "match/game_setup.h"
-#include "match/hint.h"
+#include "match/hint_offer.h"
 #include "match/turn_flow.h"
-#include "opponent/hint.h"
+#include "opponent/hint_plan.h"
 #include "state/quiet_window.h"
 #include "table/zones.h"
 #include "view/view.h"
