@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "opponent/hint.h"
+#include "opponent/hint_plan.h"
 #include "opponent/plan.h"
+#include "tests/reference/plain_shot_choice.h"
 #include "tests/reference/planner_tables.h"
-#include "tests/reference/shot_choice.h"
 
 namespace {
 

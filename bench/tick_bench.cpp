@@ -1,13 +1,7 @@
 // One simulation tick with 100 moving balls, with and without drawing. The tick runs every 25 ms;
 // the target is a whole tick with drawing under 1 ms.
-//
-// The tick that reports contacts is held to within 5% of the tick before it did: compare the two
-// OnCopy benchmarks run interleaved, so that a slow spell of the machine touches both alike:
-//   tick_bench --benchmark_filter=OnCopy --benchmark_repetitions=30
-//     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include "bench/tick_before_contacts.h"
 #include "match/turn_flow.h"
 #include "physics/tick.h"
 #include "tests/support/fixtures.h"
@@ -55,18 +49,6 @@ void BM_TickSimulationOnCopy(benchmark::State& st) {
   });
 }
 BENCHMARK(BM_TickSimulationOnCopy)->Unit(benchmark::kMicrosecond);
-
-// The same on the tick as it was before it reported contacts.
-void BM_TickBeforeContactsOnCopy(benchmark::State& st) {
-  RunTicks(st, [](GameState& s) {
-    static Table copy;
-    copy = s.Table;
-    before_contacts::Report report;
-    before_contacts::AdvanceTable(copy, report);
-    benchmark::DoNotOptimize(report.Moving);
-  });
-}
-BENCHMARK(BM_TickBeforeContactsOnCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_TickPhysicsOnly(benchmark::State& st) {
   RunTicks(st, [](GameState& s) {

@@ -3,7 +3,10 @@
 // or cancels, a right press cancels.
 #include "input/aiming.h"
 
+#include "input/clear_hint.h"
 #include "input/key_aim.h"
+#include "input/selection.h"
+#include "input/shoot.h"
 
 namespace {
 
@@ -72,8 +75,6 @@ void AreaImageMouseUp(GameState& state, MouseButton /*button: any release ends t
 }
 
 void ResetCursor(TControls& controls, Cursor c) {
+  // The screen-wide cursor is the desktop's: the window never changes it, so it stays the default.
   controls.AreaImageCursor = c;
-  // Passing the screen-wide cursor through c and back makes sure the user sees the default one.
-  controls.ScreenCursor = c;
-  controls.ScreenCursor = Cursor::Default;
 }

@@ -1,5 +1,5 @@
 // The hint goes as soon as the player acts, before anything the player does is drawn over it.
-#include "input/aiming.h"
+#include "input/clear_hint.h"
 
 void ClearHint(GameState& state) {
   THint& h = state.Hint;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "input/aiming.h"
+#include "input/clear_hint.h"
+#include "input/selection.h"
+#include "input/shoot.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Which balls the user may take, and the ball under a press.
-#include "input/aiming.h"
+#include "input/selection.h"
+
 #include "input/persons.h"
 #include "table/table_objects.h"
 

@@ -1,9 +1,11 @@
 // The drag's length, the release rule, the release that shoots, and Shoot, which turns the drag into
 // the ball's velocity.
+#include "input/shoot.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "input/aiming.h"
+#include "input/clear_hint.h"
 #include "state/sounds.h"
 
 namespace {

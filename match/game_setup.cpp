@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/level_buttons.h"
 #include "match/level_menu.h"
 
 namespace {

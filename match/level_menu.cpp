@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/level_buttons.h"
 #include "match/progress.h"
 #include "match/turn_flow.h"
 #include "platform/translate.h"
@@ -9,30 +10,12 @@
 
 namespace {
 
-constexpr int kButtonPitch = 29;                // from one level button to the next in a zone's group
 constexpr int kLevelsPerRow = kLevelCount / 2;  // zones 0 to 2 along the top, 3 to 5 along the bottom
 
 // The clickable square inside the difficulty badge, bounds inclusive.
 bool InDifficultyArea(int x, int y) { return x >= 613 && x <= 681 && y >= 172 && y <= 240; }
 
 }  // namespace
-
-void ComputeLevelButtons(TLevelSelect& select) {
-  for (int i = 0; i < kLevelCount; ++i) {
-    const HPos& anchor = select.ZoneAnchors[i / kLevelsPerZone];
-    const HPos topLeft(anchor.x + kButtonPitch * (i % kLevelsPerZone), anchor.y);
-    select.LevelButtons[i] = topLeft;
-    select.LevelButtons[kLevelCount + i] = topLeft + kButtonSize;
-  }
-}
-
-void RedrawLevelMenu(GameState& state) {
-  ComputeLevelButtons(state.LevelSelect);
-  state.LevelSelect.LevelFocus.Level = state.Match.CurLevel;
-  // The redraw lets the window paint in its middle; whoever redraws goes on after it.
-  const TInputRefusal refusal(state);
-  state.Window->RedrawLevelMenu(state.Settings, state.LevelSelect);
-}
 
 void ShowLevelMenu(GameState& state) {
   TWindow& w = *state.Window;

@@ -6,7 +6,10 @@
 #pragma once
 
 #include "match/order_list.h"
-#include "state/game_state.h"
+#include "platform/random.h"
+#include "state/match.h"
+#include "state/records.h"
+#include "state/table.h"
 
 // The free-cell list of one layout starts this small and doubles as cells are added.
 constexpr int kFreeCellsCapacity = 100;

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "state/game_state.h"
+#include "platform/random.h"
+#include "state/match.h"
+#include "state/progress_settings.h"
 
 // The stored values: Progress[0..5] (first integers of Easy, Normal, Hard, then the second
 // integers), the sound switch and the difficulty.

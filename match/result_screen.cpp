@@ -1,6 +1,6 @@
 #include "match/result_screen.h"
 
-#include "match/level_menu.h"
+#include "match/level_buttons.h"
 #include "match/progress.h"
 #include "state/sounds.h"
 

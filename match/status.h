@@ -4,7 +4,11 @@
 
 #include <cstdint>
 
-#include "state/game_state.h"
+#include "state/controls.h"
+#include "state/hint.h"
+#include "state/match.h"
+#include "state/players.h"
+#include "state/records.h"
 
 enum class TStatusKind {
   None,

@@ -1,9 +1,10 @@
 #include "match/turn_flow.h"
 
-#include "input/aiming.h"
 #include "input/persons.h"
+#include "input/selection.h"
+#include "input/shoot.h"
 #include "match/contact_sounds.h"
-#include "match/level_menu.h"
+#include "match/level_buttons.h"
 #include "match/level_setup.h"
 #include "match/progress.h"
 #include "match/result_screen.h"

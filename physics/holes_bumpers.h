@@ -1,7 +1,8 @@
 // What happens when a moving ball meets a bumper or falls into a hole.
 #pragma once
 
-#include "physics/tick.h"
+#include "physics/tick_report.h"
+#include "state/table.h"
 
 // Reflects the ball off the bumper when their centres are closer than the bumper's reach, and
 // pushes it out to exactly that distance. Elastic: the normal component is reversed. Returns the

@@ -18,7 +18,7 @@
 #include <iterator>
 #include <utility>
 
-#include "match/hint.h"
+#include "match/hint_offer.h"
 #include "match/level_menu.h"
 #include "match/players_option.h"
 #include "match/result_screen.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "match/gamepad.h"
+#include "match/pad_routing.h"
 
 namespace {
 constexpr int kPollMs = 16;

@@ -1,5 +1,5 @@
 // The game controllers, read about sixty times a second once the window has painted its first
-// picture, and handed to the game (match/gamepad.h). Controllers may be plugged in and out at any
+// picture, and handed to the game (match/pad_routing.h). Controllers may be plugged in and out at any
 // time; without SDL's controller support the game plays on without them.
 #pragma once
 

@@ -2,13 +2,12 @@
 // and copied onto the real controls by the window (shell/) after every event it routes.
 #pragma once
 
-enum class Cursor { Default, HandPoint, HourGlass };
+enum class Cursor { Default, HandPoint };
 
 // Kept in the state so that game operations can switch the controls headless.
 struct TControls {
   bool AreaImageEnabled = false;
   Cursor AreaImageCursor = Cursor::Default;
-  Cursor ScreenCursor = Cursor::Default;
   bool MenuImageVisible = false;
   Cursor MenuImageCursor = Cursor::Default;
   bool StatImageVisible = false;

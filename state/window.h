@@ -1,6 +1,8 @@
-// The one narrow interface through which game logic reaches the window: sounds, music, timers,
-// pending events, the level-select screen and the pictures. The window implements it; tests put a
-// recording fake behind it; a headless run uses the null window. The simulation never uses it.
+// The one narrow interface through which game logic reaches the window, in two halves: sounds,
+// music, timers and pending events; the level-select screen and the pictures. A window is a picture
+// side (the view's real pictures, or none) with a sound-and-timer side: the real one in shell/, the
+// quiet one of headless play, the tests and the manual (state/quiet_window.h), or the null window's.
+// The simulation never uses it.
 #pragma once
 
 #include "state/records.h"
@@ -20,9 +22,10 @@ enum class MusicChange { Pause, Resume };
 enum class GameTimer { Draw, Analyz, InHole, Blink };
 constexpr int kGameTimerCount = 4;
 
-class TWindow {
+// The sound and timer half.
+class TSoundsAndTimers {
  public:
-  virtual ~TWindow() = default;
+  virtual ~TSoundsAndTimers() = default;
 
   // Plays the built-in wave sound `name` asynchronously, cutting off the one still playing; false
   // when it cannot be played.
@@ -47,6 +50,12 @@ class TWindow {
   // Lets the window handle waiting events (paints), then returns. Input that arrives meanwhile is
   // held back by the window, or refused by the game (GameState::InputRefused).
   virtual void ProcessPendingEvents() = 0;
+};
+
+// The picture half.
+class TWindowPictures {
+ public:
+  virtual ~TWindowPictures() = default;
 
   // Repaints the level-select picture for the difficulty and the unlocked levels, its buttons where
   // the level-select geometry puts them, and the keys' focus.
@@ -80,16 +89,12 @@ class TWindow {
   virtual void ShowLevelFocus(const TLevelSelect& select) = 0;
 };
 
-// A window with nothing behind it: sounds "play", no timer runs, pictures are not drawn.
-class TNullWindow : public TWindow {
+// The window the game reaches (GameState::Window): both halves.
+class TWindow : public TSoundsAndTimers, public TWindowPictures {};
+
+// Draws nothing: the picture side of the null window and of headless play.
+class TNullPictures : public TWindow {
  public:
-  bool PlayWave(const char*) override { return true; }
-  bool SetMusic(MusicChange) override { return true; }
-  void PlayContactSound(const char*, float) override {}
-  void StartTimer(GameTimer) override {}
-  void StopTimer(GameTimer) override {}
-  bool TimerEnabled(GameTimer) const override { return false; }
-  void ProcessPendingEvents() override {}
   void RedrawLevelMenu(const TProgressSettings&, const TLevelSelect&) override {}
   void InstallZone(int) override {}
   void ShowCleanTable() override {}
@@ -106,6 +111,18 @@ class TNullWindow : public TWindow {
   void DrawResult(const TMatch&, const TZoneColors&, Outcome) override {}
   void BlinkLevelButton(const TLevelSelect&, int32_t) override {}
   void ShowLevelFocus(const TLevelSelect&) override {}
+};
+
+// A window with nothing behind it: sounds "play", no timer runs, pictures are not drawn.
+class TNullWindow : public TNullPictures {
+ public:
+  bool PlayWave(const char*) override { return true; }
+  bool SetMusic(MusicChange) override { return true; }
+  void PlayContactSound(const char*, float) override {}
+  void StartTimer(GameTimer) override {}
+  void StopTimer(GameTimer) override {}
+  bool TimerEnabled(GameTimer) const override { return false; }
+  void ProcessPendingEvents() override {}
 };
 
 // Holds nothing, so one serves every game state that has no window of its own.

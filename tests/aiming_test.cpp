@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "input/selection.h"
+#include "input/shoot.h"
 #include "table/table_objects.h"
 #include "tests/support/fixtures.h"
 
@@ -373,11 +375,9 @@ TEST(Release, any_button_ends_the_aim_with_the_default_cursor) {
     AreaImageMouseDown(*s, MouseButton::Left, 400, 260);
     AreaImageMouseMove(*s, 300, 260);
     EXPECT_EQ(s->Controls.AreaImageCursor, Cursor::HandPoint) << "aiming leaves the cursor alone";
-    s->Controls.ScreenCursor = Cursor::HourGlass;
     AreaImageMouseUp(*s, button);
     EXPECT_GT(s->Table.Balls[0].VX, 0.0f) << "shot";
     EXPECT_EQ(s->Controls.AreaImageCursor, Cursor::Default);
-    EXPECT_EQ(s->Controls.ScreenCursor, Cursor::Default);
   }
 }
 

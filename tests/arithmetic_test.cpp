@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "input/aiming.h"
+#include "input/shoot.h"
 #include "table/table_objects.h"
 #include "view/view.h"
 

@@ -1,7 +1,7 @@
 // A game controller through SDL's virtual joystick, as a player's would be read: plugged in and out,
 // it takes a ball, aims it and shoots; the D-pad moves the level-select focus; a controller plays
 // only a person's turn.
-#include "match/gamepad.h"
+#include "platform/gamepad.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,10 +10,11 @@
 
 #include "input/aiming.h"
 #include "input/key_aim.h"
+#include "match/level_buttons.h"
 #include "match/level_menu.h"
+#include "match/pad_routing.h"
 #include "match/players_option.h"
 #include "match/routing.h"
-#include "platform/gamepad.h"
 #include "tests/support/fixtures.h"
 
 namespace {

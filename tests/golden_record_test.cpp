@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "match/game_setup.h"
-#include "match/hint.h"
+#include "match/hint_offer.h"
 #include "match/level_menu.h"
 #include "match/progress.h"
 #include "match/result_screen.h"

@@ -1,8 +1,6 @@
 // The hint: the shot the computer's search would choose for the player, shown on the player's turn
 // with one player on Easy and Normal, in a colour of its own, until the player acts; planned on a
 // copy with a generator of its own, so the game's table, generator and planner's memory are untouched.
-#include "match/hint.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,11 +8,13 @@
 #include <memory>
 
 #include "input/aiming.h"
+#include "input/selection.h"
+#include "match/hint_offer.h"
 #include "match/routing.h"
 #include "match/status.h"
 #include "match/timer_events.h"
 #include "match/turn_flow.h"
-#include "opponent/hint.h"
+#include "opponent/hint_plan.h"
 #include "physics/holes_bumpers.h"
 #include "tests/support/fixtures.h"
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "input/key_aim.h"
+#include "input/shoot.h"
+#include "match/level_buttons.h"
 #include "match/level_menu.h"
 #include "match/result_screen.h"
 #include "match/routing.h"

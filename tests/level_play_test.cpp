@@ -17,6 +17,7 @@
 #include "table/zones.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/level_driver.h"
+#include "tests/support/windows.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "assets/gen/lettering.h"
 #include "assets/gen/menu.h"
 #include "assets/gen/results.h"
+#include "assets/gen/zone_designs.h"
 #include "assets/gen/zone_files.h"
-#include "assets/gen/zones.h"
 
 namespace {
 

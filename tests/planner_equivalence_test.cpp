@@ -16,8 +16,8 @@
 #include "match/turn_flow.h"
 #include "opponent/plan.h"
 #include "table/table_objects.h"
+#include "tests/reference/plain_shot_choice.h"
 #include "tests/reference/planner_tables.h"
-#include "tests/reference/shot_choice.h"
 #include "tests/reference/shot_geometry.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "input/aiming.h"
+#include "input/selection.h"
 #include "match/turn_flow.h"
 #include "opponent/plan.h"
 #include "tests/reference/planner_tables.h"

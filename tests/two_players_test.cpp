@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "input/persons.h"
+#include "input/selection.h"
 #include "match/game_setup.h"
 #include "match/level_menu.h"
 #include "match/players_option.h"

@@ -1,7 +1,7 @@
 // The picture side of the window: the display picture the player sees, the clean background of the
 // current zone, the level-select and result pictures, the sprites, and every drawing operation that
-// game logic asks for through the window interface. Sounds, music, timers and pending events are
-// left to the real window (or a test's fake) that derives from it.
+// game logic asks for through the window interface: its picture half. The sound and timer half is
+// left to the real window that derives from it, or to the quiet one (state/quiet_window.h).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 #include "platform/image_list.h"
 #include "platform/picture.h"
-#include "state/game_state.h"
+#include "state/window.h"
 #include "table/zones.h"
 
 constexpr int kAimLineCapacity = 312;

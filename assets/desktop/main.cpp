@@ -7,7 +7,7 @@
 #include "assets/gen/encode.h"
 #include "assets/gen/headless.h"
 #include "assets/gen/icon_set.h"
-#include "assets/gen/zones.h"
+#include "assets/gen/zone_designs.h"
 #include "assets/manual/pictures.h"
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@
 
 #include "balls.h"
 #include "contrast.h"
-#include "controls.h"
+#include "control_pictures.h"
 #include "menu.h"
 
 namespace gen {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "encode.h"
+#include "zone_designs.h"
 #include "zone_files.h"
-#include "zones.h"
 
 namespace gen {
 

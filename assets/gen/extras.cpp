@@ -10,7 +10,7 @@
 #include "looks.h"
 #include "ornaments.h"
 #include "round_objects.h"
-#include "zones.h"
+#include "zone_designs.h"
 
 namespace gen {
 namespace {

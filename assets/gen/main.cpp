@@ -14,14 +14,14 @@
 
 #include "contact_sheet.h"
 #include "contrast.h"
-#include "controls.h"
+#include "control_pictures.h"
 #include "encode.h"
 #include "extras.h"
 #include "headless.h"
 #include "menu.h"
 #include "results.h"
+#include "zone_designs.h"
 #include "zone_files.h"
-#include "zones.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "balls.h"
-#include "controls.h"
+#include "control_pictures.h"
 #include "lettering.h"
 #include "noise.h"
 #include "ornaments.h"

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "raster.h"
+#include "zone_designs.h"
 #include "zone_files.h"
-#include "zones.h"
 
 namespace gen {
 

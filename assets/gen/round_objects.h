@@ -7,7 +7,7 @@
 
 #include "looks.h"
 #include "raster.h"
-#include "zones.h"
+#include "zone_designs.h"
 
 namespace gen {
 

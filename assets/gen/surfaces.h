@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "raster.h"
-#include "zones.h"
+#include "zone_designs.h"
 
 namespace gen {
 

@@ -5,7 +5,7 @@
 
 #include "balls.h"
 #include "looks.h"
-#include "table.h"
+#include "table_picture.h"
 #include "zonefile/reader.h"
 
 namespace gen {

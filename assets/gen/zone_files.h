@@ -6,9 +6,9 @@
 
 #include "encode.h"
 #include "raster.h"
+#include "zone_designs.h"
 #include "zonefile/format.h"
 #include "zonefile/writer.h"
-#include "zones.h"
 
 namespace gen {
 

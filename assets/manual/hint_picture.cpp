@@ -7,9 +7,10 @@
 
 #include "decoded.h"
 #include "match/game_setup.h"
-#include "match/hint.h"
+#include "match/hint_offer.h"
 #include "match/turn_flow.h"
-#include "opponent/hint.h"
+#include "opponent/hint_plan.h"
+#include "state/quiet_window.h"
 #include "table/zones.h"
 #include "view/view.h"
 
@@ -17,19 +18,7 @@ namespace manual {
 namespace {
 
 // The view with nothing else behind it: silent, and timers that only keep their flags, fired here.
-class SceneWindow : public TView {
- public:
-  bool PlayWave(const char*) override { return true; }
-  bool SetMusic(MusicChange) override { return true; }
-  void PlayContactSound(const char*, float) override {}
-  void StartTimer(GameTimer t) override { on_[int(t)] = true; }
-  void StopTimer(GameTimer t) override { on_[int(t)] = false; }
-  bool TimerEnabled(GameTimer t) const override { return on_[int(t)]; }
-  void ProcessPendingEvents() override {}
-
- private:
-  bool on_[kGameTimerCount] = {};
-};
+using SceneWindow = TQuietWindow<TView>;
 
 std::unique_ptr<platform::Picture> Held(const gen::Bytes& bytes, bool jpeg) {
   return std::make_unique<platform::Picture>(Decoded(bytes, jpeg, "hint picture"));

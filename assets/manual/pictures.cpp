@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "assets/gen/balls.h"
-#include "assets/gen/controls.h"
+#include "assets/gen/control_pictures.h"
 #include "assets/gen/encode.h"
 #include "assets/gen/looks.h"
 #include "assets/gen/menu.h"

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <array>
 
-#include "assets/gen/zones.h"
+#include "assets/gen/zone_designs.h"
 #include "hint_picture.h"
 
 namespace manual {

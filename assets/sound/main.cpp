@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ball_sounds.h"
-#include "contact_sounds.h"
+#include "contact_waves.h"
 #include "menu_music.h"
 #include "mp3.h"
 #include "phrases.h"

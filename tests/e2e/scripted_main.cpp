@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/level_buttons.h"
 #include "match/level_menu.h"
 #include "match/progress.h"
 #include "match/result_screen.h"

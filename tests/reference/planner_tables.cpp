@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <random>
 
-#include "assets/gen/zones.h"
+#include "assets/gen/zone_designs.h"
 #include "input/aiming.h"
 #include "match/game_setup.h"
 #include "match/turn_flow.h"
@@ -17,7 +17,7 @@
 #include "platform/picture.h"
 #include "table/table_objects.h"
 #include "table/zones.h"
-#include "tests/reference/shot_choice.h"
+#include "tests/reference/plain_shot_choice.h"
 #include "tests/support/level_driver.h"
 #include "tests/support/windows.h"
 

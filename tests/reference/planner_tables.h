@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "state/game_state.h"
-#include "tests/reference/shot_choice.h"
+#include "tests/reference/plain_shot_choice.h"
 #include "tests/support/plan_of.h"
 
 namespace planner_tables {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "input/aiming.h"
+#include "input/shoot.h"
 #include "match/game_setup.h"
 #include "match/level_setup.h"
 #include "match/progress.h"

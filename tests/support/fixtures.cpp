@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QImage>
 
-#include "input/aiming.h"
+#include "input/selection.h"
 #include "table/table_objects.h"
 
 namespace testing_support {

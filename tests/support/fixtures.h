@@ -9,15 +9,15 @@
 
 #include "match/timer_events.h"
 #include "state/game_state.h"
+#include "state/quiet_window.h"
 #include "tests/support/table_fixture.h"
-#include "tests/support/windows.h"
 #include "view/view.h"
 
 namespace testing_support {
 
-// The window as a test sees it: the real pictures of the view behind the fake window's recording
-// (tests/support/windows.h); the test fires the timers (FireTimer, match/timer_events.h).
-using RecordingWindow = FakeWindow<TView>;
+// The window as a test sees it: the real pictures of the view behind the quiet window's recording
+// (state/quiet_window.h); the test fires the timers (FireTimer, match/timer_events.h).
+using RecordingWindow = TQuietWindow<TView>;
 
 // A game state wired to its recording window.
 struct TestGame : GameState {

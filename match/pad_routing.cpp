@@ -1,4 +1,4 @@
-#include "match/gamepad.h"
+#include "match/pad_routing.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "tests/reference/shot_choice.h"
+#include "tests/reference/plain_shot_choice.h"
 
 #include <cmath>
 #include <utility>

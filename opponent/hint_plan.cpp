@@ -1,4 +1,4 @@
-#include "opponent/hint.h"
+#include "opponent/hint_plan.h"
 
 #include "opponent/plan.h"
 

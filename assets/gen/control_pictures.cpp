@@ -1,7 +1,7 @@
 // Level buttons: jewel-like tiles, green with a play mark when open, grey with a padlock when
 // locked, gold when highlighted; the focus ring around a button, aqua. The badge: a plaque with a dial button
 // and the difficulty's name.
-#include "controls.h"
+#include "control_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // Layouts of the six zones and the rules they must keep: the game scatters 2n balls on free grid
 // cells, so a level of n balls per team needs at least 2n of them.
-#include "zones.h"
+#include "zone_designs.h"
 
 #include <QCoreApplication>
 #include <cmath>

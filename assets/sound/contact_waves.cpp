@@ -1,5 +1,5 @@
 // Contact sounds: one impact each, by modal synthesis, with a little of the room they sound in.
-#include "contact_sounds.h"
+#include "contact_waves.h"
 
 #include <cmath>
 

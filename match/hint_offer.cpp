@@ -1,8 +1,8 @@
-#include "match/hint.h"
+#include "match/hint_offer.h"
 
 #include "input/persons.h"
 #include "match/progress.h"
-#include "opponent/hint.h"
+#include "opponent/hint_plan.h"
 
 namespace {
 constexpr int kHard = 2;

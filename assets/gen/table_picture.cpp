@@ -1,6 +1,6 @@
 // Lighting of the surface under a lamp over the table's middle, the raised frame around it, and
 // the holes and bumpers on top.
-#include "table.h"
+#include "table_picture.h"
 
 #include <cmath>
 #include <utility>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "raster.h"
-#include "zones.h"
+#include "zone_designs.h"
 
 namespace gen {
 

@@ -1,0 +1,20 @@
+// The drag's length, the release rule, the release that shoots, and Shoot. The computer's turn uses
+// the same Shoot: its shot is shown with SelectedBall, PressPoint and AimPoint set exactly as a
+// user's drag sets them.
+#pragma once
+
+#include "state/game_state.h"
+
+// The shot's strength, pixels per substep, for a drag of that length: 0.02 per pixel, at most 3.
+float ShotPower(float drag);
+
+// Distance from AimPoint to PressPoint; a release shoots only beyond the ball's radius.
+float DragLength(const TAim& aim);
+bool DragIsShot(const Table& table, const TAim& aim);
+
+// A release that shoots: the opening shot first makes the ball's side the user's, then Shoot.
+void ReleaseShot(GameState& state);
+
+// Releases SelectedBall towards PressPoint from AimPoint, takes the mark and the line off the table,
+// shuts the mouse out and starts the simulation.
+void Shoot(GameState& state);
