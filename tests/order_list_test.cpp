@@ -357,7 +357,8 @@ TEST(OrderListRemove, removal_by_value_of_something_absent_does_nothing) {
   for (const auto& [name, op] : cases) {
     List list(100);
     Fill(list, {a, b});
-    EXPECT_EQ(ErrorOf([&] { op(list); }), "no error") << name;
+    // The binding is captured by a name of its own: clang 14 captures no structured binding.
+    EXPECT_EQ(ErrorOf([&, &op = op] { op(list); }), "no error") << name;
     EXPECT_EQ(Contents(list), std::vector<HPos>({a, b})) << name;
   }
 }
@@ -487,7 +488,7 @@ TEST(OrderListFailures, a_failing_operation_raises_its_message_and_leaves_the_li
     List list(100);
     Fill(list, {a, b, c, d});
     const std::vector<const HPos*> before = Addresses(list);
-    EXPECT_EQ(ErrorOf([&] { op(list); }), message) << name;
+    EXPECT_EQ(ErrorOf([&, &op = op] { op(list); }), message) << name;
     EXPECT_EQ(Contents(list), std::vector<HPos>({a, b, c, d})) << name;
     EXPECT_EQ(Addresses(list), before) << name;
     EXPECT_EQ(list.Capacity, 100) << name;
@@ -504,7 +505,7 @@ TEST(OrderListFailures, position_operations_on_an_empty_list_raise) {
   };
   for (const auto& [name, op] : cases) {
     List list(100);
-    EXPECT_EQ(ErrorOf([&] { op(list); }), "Error position!") << name;
+    EXPECT_EQ(ErrorOf([&, &op = op] { op(list); }), "Error position!") << name;
     EXPECT_EQ(list.GetCount(), 0) << name;
   }
 }

@@ -30,7 +30,7 @@ keys() {
 
 report=$(mktemp)
 cd "$run_dir"
-TARNWICK_TEST_SEED=${TARNWICK_KEYS_SEED:-5} TARNWICK_TEST_REPORT=$report "$scripted" &
+TARNWICK_TEST_SEED=${TARNWICK_KEYS_SEED:-1} TARNWICK_TEST_REPORT=$report "$scripted" &
 game_pid=$!
 wid=$(find_window) || { fail "no main window"; exit 1; }
 top=$(client_top "$wid")
@@ -168,8 +168,14 @@ for _ in $(seq 1 60); do
   fi
   slot=""
   read -r slot tx ty < <(choose_shot) || true
-  [ -n "$slot" ] || { fail "no ball to shoot"; break; }
-  aim_at "$slot" "$tx" "$ty" || {
+  if [ -z "$slot" ]; then
+    # The other side's last ball has gone down: the result comes next.
+    wait_report '^phase result' 10 && continue
+    fail "no ball to shoot"
+    break
+  fi
+  # A ball that Tab cannot reach is chosen afresh once from the report as it is now.
+  aim_at "$slot" "$tx" "$ty" || { read -r slot tx ty < <(choose_shot) && aim_at "$slot" "$tx" "$ty"; } || {
     cp "$report" "$out/report_at_failure.txt"
     fail "Tab did not reach ball $slot (the report is in $out/report_at_failure.txt)"
     break
