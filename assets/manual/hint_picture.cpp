@@ -19,9 +19,9 @@ namespace {
 // The view with nothing else behind it: silent, and timers that only keep their flags, fired here.
 class SceneWindow : public TView {
  public:
-  bool PlayWave(const char*) override { return true; }
+  bool PlayWave(const char*, float) override { return true; }
   bool SetMusic(MusicChange) override { return true; }
-  void PlayContactSound(const char*, float) override {}
+  void PlayContactSound(const char*, float, TContactMix) override {}
   void StartTimer(GameTimer t) override { on_[int(t)] = true; }
   void StopTimer(GameTimer t) override { on_[int(t)] = false; }
   bool TimerEnabled(GameTimer t) const override { return on_[int(t)]; }
