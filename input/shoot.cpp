@@ -21,6 +21,8 @@ float ShotPower(float drag) {
   return std::min(float(kPowerPerPixel * double(drag)), kMaxPower);
 }
 
+float StrikeLoudness(float drag) { return ShotPower(drag) / kMaxPower; }
+
 float DragLength(const TAim& aim) {
   const float dx = aim.PressPoint.x - aim.AimPoint.x;
   const float dy = aim.PressPoint.y - aim.AimPoint.y;
@@ -72,5 +74,5 @@ void Shoot(GameState& state) {
   // The mouse is shut out before the simulation starts, so no event is handled while balls move.
   state.Controls.AreaImageEnabled = false;
   state.Window->StartTimer(GameTimer::Draw);
-  PlayWave(state, "SND_STRIKE");
+  PlayWave(state, "SND_STRIKE", StrikeLoudness(d));
 }

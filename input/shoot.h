@@ -8,6 +8,10 @@
 // The shot's strength, pixels per substep, for a drag of that length: 0.02 per pixel, at most 3.
 float ShotPower(float drag);
 
+// The loudness of the launch sound for a drag of that length: the shot's share of the strongest
+// shot, so that a tap sounds quiet and a full pull plays the wave at its own level.
+float StrikeLoudness(float drag);
+
 // Distance from AimPoint to PressPoint; a release shoots only beyond the ball's radius.
 float DragLength(const TAim& aim);
 bool DragIsShot(const Table& table, const TAim& aim);

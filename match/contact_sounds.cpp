@@ -61,7 +61,7 @@ void PlayContactSounds(GameState& state, const TTickReport& report) {
       continue;
     m.LastTick[kind] = m.Tick;
     m.LastLoudness[kind] = loudness;
-    PlayContactSound(state, SoundOf(state, c), loudness);
+    PlayContactSound(state, SoundOf(state, c), loudness, state.Match.SettlePhase ? kSettleMix : kShotMix);
     ++asked;
   }
 }

@@ -16,6 +16,12 @@ constexpr float kRepeatOvershoot = 2.0f;
 constexpr float kQuietestImpact = 0.15f;
 constexpr float kLoudestImpact = 3.0f;
 
+// While the balls settle at a level's start, dozens of contacts come in a rush: they are mixed at
+// half the loudness and sparser, at most two sounding at once (a new one that finds two sounding is
+// left out). A shot's contacts are mixed as they come.
+constexpr TContactMix kSettleMix{0.5f, 2};
+constexpr TContactMix kShotMix{};
+
 constexpr int kClickVariants = 4;
 // The built-in contact sounds by name.
 extern const char* const kClickSounds[kClickVariants];

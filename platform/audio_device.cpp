@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/mix_bus.h"
 #include "platform/sdl_start.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ bool OpenShared() {
   Mix_AllocateChannels(kReservedChannels + kContactChannels);
   Mix_ReserveChannels(kReservedChannels);
   Mix_GroupChannels(kReservedChannels, kReservedChannels + kContactChannels - 1, kContactGroup);
+  InstallMixBus(kReservedChannels + kContactChannels);
   return true;
 }
 
@@ -49,6 +51,7 @@ void AudioDevice::Close() {
   if (!open_) return;
   open_ = false;
   if (--claims > 0) return;
+  RemoveMixBus();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

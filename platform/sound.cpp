@@ -1,6 +1,7 @@
 // Wave sounds through SDL_mixer. Every wave plays on the same mixer channel, which is what makes a
 // new sound cut off the one still playing. That channel is reserved (the audio device sets it
-// aside), so the contact sounds, which take any channel of their group, never land on it.
+// aside), so the contact sounds, which take any channel of their group, never land on it. Each sound
+// is routed through the mix bus at its loudness.
 //
 // The wave files are checked here before the mixer sees them: the chunk walk below is bounds-checked
 // so that a damaged file is a refused sound. A PCM wave is handed on rebuilt from the checked parts;
@@ -16,6 +17,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/mix_bus.h"
 #include "platform/resources.h"
 
 namespace platform {
@@ -169,7 +171,7 @@ SoundPlayer::Chunk* SoundPlayer::Load(const std::string& name) {
   return chunks_.emplace(name, std::move(chunk)).first->second.get();
 }
 
-void SoundPlayer::PlayContact(const char* name, float loudness) {
+void SoundPlayer::PlayContact(const char* name, float loudness, int voices) {
   if (name == nullptr || !device_.IsOpen()) return;
   Chunk* chunk = nullptr;
   try {
@@ -178,18 +180,21 @@ void SoundPlayer::PlayContact(const char* name, float loudness) {
     return;
   }
   if (chunk == nullptr) return;
+  int sounding = 0;
+  for (int c = kReservedChannels; c < kReservedChannels + kContactChannels; ++c)
+    sounding += Mix_Playing(c) ? 1 : 0;
+  if (voices > 0 && sounding >= voices) return;
   int channel = Mix_GroupAvailable(kContactGroup);
   if (channel == -1) channel = Mix_GroupOldest(kContactGroup);
   if (channel == -1) return;
-  Mix_Volume(channel, int(std::clamp(loudness, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
-  Mix_PlayChannel(channel, chunk->chunk, 0);
+  PlayRouted(channel, chunk->chunk, loudness);
 }
 
-bool SoundPlayer::Play(const char* name) {
+bool SoundPlayer::Play(const char* name, float loudness) {
   if (name == nullptr || !device_.Open()) return false;
   try {
     Chunk* chunk = Load(name);
-    if (chunk == nullptr || Mix_PlayChannel(kWaveChannel, chunk->chunk, 0) < 0) return false;
+    if (chunk == nullptr || !PlayRouted(kWaveChannel, chunk->chunk, loudness)) return false;
   } catch (...) {
     return false;  // a source that throws has no wave this time; nothing is kept
   }

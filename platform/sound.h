@@ -1,6 +1,7 @@
 // Plays the game's built-in wave sounds by name, asynchronously, one at a time: a new sound cuts
 // off the one still playing. Beside them it plays the contact sounds, several at once at the
-// loudness asked for, on mixer channels of their own. The sounds are complete wave files compiled
+// loudness asked for, on mixer channels of their own. Everything goes through the mix bus, which
+// keeps the sum below full scale. The sounds are complete wave files compiled
 // into the program as Qt resources ":/sounds/<name>"; each is decoded once, when first played, and
 // kept.
 #pragma once
@@ -32,14 +33,16 @@ class SoundPlayer {
   // Opens the audio device now rather than at the first sound. False when there is none.
   bool Open();
 
-  // Starts the wave `name` and returns at once; true when it started. False, without throwing, when
-  // the device cannot be opened, the wave is missing or damaged, or the mixer refuses it.
-  bool Play(const char* name);
+  // Starts the wave `name` at `loudness` (0 to 1, 1 the wave's own level) and returns at once; true
+  // when it started. False, without throwing, when the device cannot be opened, the wave is missing
+  // or damaged, or the mixer refuses it.
+  bool Play(const char* name, float loudness = 1.0f);
 
   // Starts the contact sound `name` at `loudness` (0 to 1) on a contact channel, never on the wave
-  // channel; when every contact channel is busy the one that started first makes way. Only while
-  // the device is open: a contact sound never tries to open it.
-  void PlayContact(const char* name, float loudness);
+  // channel. With `voices` 0, when every contact channel is busy the one that started first makes
+  // way; otherwise at most that many contact sounds sound at once and one that finds them all busy
+  // is left out. Only while the device is open: a contact sound never tries to open it.
+  void PlayContact(const char* name, float loudness, int voices = 0);
 
  private:
   struct Chunk;

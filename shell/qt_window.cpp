@@ -15,7 +15,7 @@ TQtWindow::TQtWindow(GameState& state, std::function<void()> after_event) {
   }
 }
 
-bool TQtWindow::PlayWave(const char* name) { return Sound.Play(name); }
+bool TQtWindow::PlayWave(const char* name, float loudness) { return Sound.Play(name, loudness); }
 
 bool TQtWindow::SetMusic(MusicChange change) {
   if (!music_loaded_) {

@@ -15,9 +15,11 @@ class TQtWindow : public TView {
  public:
   TQtWindow(GameState& state, std::function<void()> after_event);
 
-  bool PlayWave(const char* name) override;
+  bool PlayWave(const char* name, float loudness) override;
   bool SetMusic(MusicChange change) override;
-  void PlayContactSound(const char* name, float loudness) override { Sound.PlayContact(name, loudness); }
+  void PlayContactSound(const char* name, float loudness, TContactMix mix) override {
+    Sound.PlayContact(name, loudness * mix.Level, mix.Voices);
+  }
   void StartTimer(GameTimer timer) override;
   void StopTimer(GameTimer timer) override;
   bool TimerEnabled(GameTimer timer) const override;

@@ -24,19 +24,20 @@ class TQuietWindow : public PictureSide {
     if (kKeepsContactSounds) ContactSounds.reserve(4096);
   }
 
-  bool PlayWave(const char* name) override {
+  bool PlayWave(const char* name, float loudness) override {
     if (!SoundAvailable) return false;
     Played.emplace_back(name);
+    WaveLoudness.push_back(loudness);
     return true;
   }
   bool SetMusic(MusicChange change) override {
     Music.emplace_back(change == MusicChange::Pause ? "pause" : "resume");
     return MusicAvailable;
   }
-  void PlayContactSound(const char* name, float loudness) override {
+  void PlayContactSound(const char* name, float loudness, TContactMix mix) override {
     if (!SoundAvailable) return;
     ++ContactSoundCount;
-    if (kKeepsContactSounds) ContactSounds.push_back({name, loudness});
+    if (kKeepsContactSounds) ContactSounds.push_back({name, loudness, mix});
   }
   void StartTimer(GameTimer t) override {
     if (!enabled_[int(t)]) ++TimerStarts[int(t)];
@@ -54,6 +55,7 @@ class TQuietWindow : public PictureSide {
   }
 
   std::vector<std::string> Played;        // every wave asked for that started, in order
+  std::vector<float> WaveLoudness;        // the loudness of each of them
   std::vector<std::string> Music;         // "pause" / "resume", in order
   bool SoundAvailable = true;             // false: every wave is refused, as with no sound device
   bool MusicAvailable = true;             // false: the music refuses to play
@@ -62,6 +64,7 @@ class TQuietWindow : public PictureSide {
   struct ContactSound {
     std::string Name;
     float Loudness;
+    TContactMix Mix;
   };
   std::vector<ContactSound> ContactSounds;  // every contact sound asked for, in order
   long ContactSoundCount = 0;

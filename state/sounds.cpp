@@ -1,9 +1,9 @@
 #include "state/sounds.h"
 
-bool PlayWave(GameState& state, const char* name) {
+bool PlayWave(GameState& state, const char* name, float loudness) {
   TControls& c = state.Controls;
   if (!c.MSoundVisible || !c.MSoundChecked) return false;
-  if (!state.Window->PlayWave(name)) {
+  if (!state.Window->PlayWave(name, loudness)) {
     c.MSoundChecked = false;
     c.MSoundVisible = false;
     return false;
@@ -11,9 +11,9 @@ bool PlayWave(GameState& state, const char* name) {
   return true;
 }
 
-void PlayContactSound(GameState& state, const char* name, float loudness) {
+void PlayContactSound(GameState& state, const char* name, float loudness, TContactMix mix) {
   const TControls& c = state.Controls;
-  if (c.MSoundVisible && c.MSoundChecked) state.Window->PlayContactSound(name, loudness);
+  if (c.MSoundVisible && c.MSoundChecked) state.Window->PlayContactSound(name, loudness, mix);
 }
 
 void SetMusic(GameState& state, MusicChange change) {

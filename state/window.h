@@ -18,6 +18,14 @@ struct TZoneColors;
 // What SetMusic asks of the menu music.
 enum class MusicChange { Pause, Resume };
 
+// How a contact sound is mixed: its loudness scaled by `Level`; and at most `Voices` contact sounds
+// at once, a new one that finds them all sounding left out, or with Voices 0 as many as the mixer
+// has channels for, the one that started first making way for a new one.
+struct TContactMix {
+  float Level = 1.0f;
+  int Voices = 0;
+};
+
 // The main window's four timers.
 enum class GameTimer { Draw, Analyz, InHole, Blink };
 constexpr int kGameTimerCount = 4;
@@ -27,16 +35,16 @@ class TSoundsAndTimers {
  public:
   virtual ~TSoundsAndTimers() = default;
 
-  // Plays the built-in wave sound `name` asynchronously, cutting off the one still playing; false
-  // when it cannot be played.
-  virtual bool PlayWave(const char* name) = 0;
+  // Plays the built-in wave sound `name` asynchronously at `loudness` (0 to 1, 1 the wave's own
+  // level), cutting off the one still playing; false when it cannot be played.
+  virtual bool PlayWave(const char* name, float loudness) = 0;
   // Pauses or resumes the menu music; a resume after the piece ended plays it again. False when the
   // music could not be played the first time it was asked to.
   virtual bool SetMusic(MusicChange change) = 0;
   // Plays the built-in contact sound `name` (balls, cushions, bumpers, holes' rims) at `loudness`,
-  // 0 to 1, beside the wave sounds: it never cuts one of them off. Nothing is attempted while no
-  // sound device is open.
-  virtual void PlayContactSound(const char* name, float loudness) = 0;
+  // 0 to 1, mixed as `mix` says, beside the wave sounds: it never cuts one of them off. Nothing is
+  // attempted while no sound device is open.
+  virtual void PlayContactSound(const char* name, float loudness, TContactMix mix) = 0;
 
   // Enabling a running timer changes nothing; restarting is a stop, then a start.
   virtual void StartTimer(GameTimer timer) = 0;
@@ -116,9 +124,9 @@ class TNullPictures : public TWindow {
 // A window with nothing behind it: sounds "play", no timer runs, pictures are not drawn.
 class TNullWindow : public TNullPictures {
  public:
-  bool PlayWave(const char*) override { return true; }
+  bool PlayWave(const char*, float) override { return true; }
   bool SetMusic(MusicChange) override { return true; }
-  void PlayContactSound(const char*, float) override {}
+  void PlayContactSound(const char*, float, TContactMix) override {}
   void StartTimer(GameTimer) override {}
   void StopTimer(GameTimer) override {}
   bool TimerEnabled(GameTimer) const override { return false; }

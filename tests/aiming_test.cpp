@@ -505,4 +505,31 @@ TEST(Shoot, releases_the_ball_and_hands_the_table_to_the_simulation) {
   }
 }
 
+TEST(Shoot, the_launch_sound_follows_the_pull_from_quiet_to_the_waves_own_level) {
+  struct Case {
+    const char* name;
+    float drag;      // pixels, straight to the left of the ball
+    float loudness;  // of the launch sound: the share of the strongest shot
+  };
+  const Case cases[] = {
+      {"the shortest pull that shoots", 21, 0.14f}, {"a 29-pixel tap", 29, 0.58f / 3},
+      {"half the strongest shot", 75, 0.5f},        {"the strongest shot", 150, 1.0f},
+      {"beyond the strongest shot", 400, 1.0f},
+  };
+  float last = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = UserTurn({TestBall(100, 100), TestBall(400, 260, 0, 0, 1)});
+    s->Aim.SelectedBall = 1;
+    s->Aim.PressPoint = {400, 260};
+    s->Aim.AimPoint = {400 - c.drag, 260};
+    Shoot(*s);
+    ASSERT_EQ(s->View.Played, std::vector<std::string>{"SND_STRIKE"});
+    const float loudness = s->View.WaveLoudness.back();
+    EXPECT_NEAR(loudness, c.loudness, 1e-5f);
+    EXPECT_GE(loudness, last) << "a longer pull is never quieter";
+    last = loudness;
+  }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "match/timer_events.h"
 #include "match/turn_flow.h"
+#include "platform/audio_device.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -146,6 +147,30 @@ TEST(ContactSounds, loudness_follows_the_impact_above_a_floor) {
   auto s = testing_support::MakeTable();
   PlayContactSounds(*s, Report({{ContactKind::Ball, kQuietestImpact * 0.5f}}));
   EXPECT_TRUE(s->View.ContactSounds.empty()) << "a touch below the floor is silent";
+}
+
+TEST(ContactSounds, while_the_balls_settle_they_are_mixed_softer_and_sparser) {
+  struct Case {
+    const char* name;
+    bool settling;
+    TContactMix mix;
+  };
+  const Case cases[] = {{"the settle at a level's start", true, kSettleMix}, {"a shot", false, kShotMix}};
+  for (const Case& c : cases) {
+    auto s = testing_support::MakeTable();
+    s->Match.SettlePhase = c.settling;
+    PlayContactSounds(*s, Report({{ContactKind::Ball, 1.5f}, {ContactKind::Cushion, 1}}));
+    ASSERT_EQ(s->View.ContactSounds.size(), 2u) << c.name;
+    for (const auto& heard : s->View.ContactSounds) {
+      EXPECT_EQ(heard.Mix.Level, c.mix.Level) << c.name;
+      EXPECT_EQ(heard.Mix.Voices, c.mix.Voices) << c.name;
+    }
+    EXPECT_EQ(s->View.ContactSounds[0].Loudness, ContactLoudness(1.5f))
+        << "the impact's own loudness, " << c.name;
+  }
+  EXPECT_LT(kSettleMix.Level, kShotMix.Level);
+  EXPECT_GT(kSettleMix.Voices, 0);
+  EXPECT_LT(kSettleMix.Voices, platform::kContactChannels);
 }
 
 TEST(ContactSounds, the_sounds_switch_silences_them) {

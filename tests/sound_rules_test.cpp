@@ -100,6 +100,8 @@ TEST(Waves, a_level_start_a_shot_and_two_quick_captures_ask_in_order) {
   auto s = Started(true);
   ClickLevel0(*s);
   EXPECT_EQ(s->View.Played, Words{"SND_STRIKE"});
+  EXPECT_EQ(s->View.WaveLoudness, std::vector<float>{1.0f})
+      << "a level starts with the wave at its own level";
   s->View.Played.clear();
   // Two captures in one tick: the second sound is asked for right after the first, which the
   // player cuts off (one wave at a time).
