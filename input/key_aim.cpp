@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "input/clear_hint.h"
 #include "input/selection.h"
@@ -50,18 +51,31 @@ void Take(GameState& state, int32_t ball) {
 
 bool KeyAiming(const TAim& aim) { return aim.SelectedBall != -1 && aim.KeyAim.Active; }
 
+int32_t TabOrder(const Table& table, const TPlayers& players, const TMatch& match,
+                 int32_t (&order)[kMaxBalls]) {
+  int32_t n = 0;
+  for (int32_t i = 0; i < table.BallCount; ++i)
+    if (MayTake(players, match, table.Balls[i])) order[n++] = i;
+  const auto key = [&table](int32_t i) {
+    const Ball& b = table.Balls[i];
+    return std::tuple(int(std::floor(b.X / kTabColumn)), b.Y, b.X, i);
+  };
+  std::sort(order, order + n, [&key](int32_t a, int32_t b) { return key(a) < key(b); });
+  return n;
+}
+
 void StepBall(GameState& state, int step) {
-  const Table& t = state.Table;
-  if (t.BallCount == 0) return;
+  int32_t order[kMaxBalls];
+  const int32_t n = TabOrder(state.Table, state.Players, state.Match, order);
+  if (n == 0) return;
   // From the ball aimed by keys; with none, the first step lands on the first (or last) ball.
-  int32_t from = KeyAiming(state.Aim) ? state.Aim.SelectedBall : (step > 0 ? t.BallCount - 1 : 0);
-  for (int32_t n = 0; n < t.BallCount; ++n) {
-    from = (from + step + t.BallCount) % t.BallCount;
-    if (MayTake(state.Players, state.Match, t.Balls[from])) {
-      Take(state, from);
-      return;
-    }
-  }
+  const int32_t* at = KeyAiming(state.Aim) ? std::find(order, order + n, state.Aim.SelectedBall) : order + n;
+  int32_t next;
+  if (at == order + n)
+    next = step > 0 ? 0 : n - 1;
+  else
+    next = int32_t((at - order) + step + n) % n;
+  Take(state, order[next]);
 }
 
 void TurnAim(GameState& state, float degrees) {

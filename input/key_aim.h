@@ -6,6 +6,7 @@
 #pragma once
 
 #include "state/game_state.h"
+#include "table/table_objects.h"
 
 // The steps a player finds natural: a turn of 5 degrees, 0.5 with Shift; the pull 5 pixels (0.1 of
 // strength), 1 with Shift; the pull from 25 pixels to 150, full strength.
@@ -20,9 +21,21 @@ constexpr float kStartPull = 100.0f;
 // Whether the ball shown is aimed by keys or a controller rather than by a held mouse button.
 bool KeyAiming(const TAim& aim);
 
+// Tab visits the balls in columns a ball wide (kTabColumn pixels of x, from the table's left edge),
+// left to right, and each column top to bottom. Sorting by x alone would jump up and down the table
+// between balls that stand nearly one above the other; a column as wide as a ball keeps such balls
+// together, read downwards, and a ball one column further right always comes later.
+constexpr float kTabColumn = 2 * kBallRadius;
+
+// The balls the player may take this turn, as slots of Table.Balls in the order Tab visits them;
+// returns how many. Ties (the same column and height) go by x, then by slot.
+int32_t TabOrder(const Table& table, const TPlayers& players, const TMatch& match,
+                 int32_t (&order)[kMaxBalls]);
+
 // Takes the next (step 1) or previous (step -1) ball the player may take, after the one aimed, in
-// Balls order and round; the aim keeps its direction and pull. The first ball of a turn aims at the
-// table's centre. Nothing when no ball may be taken.
+// TabOrder and round; the aim keeps its direction and pull. With no ball aimed by keys, Tab takes the
+// first ball and Shift+Tab the last. The first ball of a turn aims at the table's centre. Nothing
+// when no ball may be taken.
 void StepBall(GameState& state, int step);
 
 // Turns the aim by `degrees`, clockwise on the table as it is seen.

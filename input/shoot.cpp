@@ -33,6 +33,16 @@ bool DragIsShot(const Table& table, const TAim& aim) {
   return DragLength(aim) > table.Balls[aim.SelectedBall].Radius;
 }
 
+bool PersonAims(const TControls& controls, const TAim& aim) {
+  return aim.SelectedBall != -1 && controls.AreaImageEnabled && !controls.MenuImageVisible &&
+         !controls.StatImageVisible;
+}
+
+float PullShare(const Table& table, const TAim& aim) {
+  if (aim.SelectedBall == -1 || !DragIsShot(table, aim)) return 0;
+  return StrikeLoudness(DragLength(aim));
+}
+
 void ReleaseShot(GameState& state) {
   if (state.Match.FirstShot) {
     // The opening shot decides which side the user plays for the rest of the level.

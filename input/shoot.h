@@ -16,6 +16,14 @@ float StrikeLoudness(float drag);
 float DragLength(const TAim& aim);
 bool DragIsShot(const Table& table, const TAim& aim);
 
+// Whether a person aims a ball on the table shown: the mouse or the keys hold SelectedBall while the
+// table takes input (the computer's aim is shown with the table shut).
+bool PersonAims(const TControls& controls, const TAim& aim);
+
+// The pull as the gauge shows it while SelectedBall is aimed: the shot's strength as a share of the
+// strongest, from 0 to 1; 0 where a release would call the shot off, and with no ball aimed.
+float PullShare(const Table& table, const TAim& aim);
+
 // A release that shoots: the opening shot first makes the ball's side the user's, then Shoot.
 void ReleaseShot(GameState& state);
 

@@ -1,11 +1,14 @@
 #include "shell/forms.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/error.h"
 #include "shell/version.h"
@@ -21,6 +24,11 @@ QString VersionText() {
   return QCoreApplication::translate("About", "Version %1").arg(number);
 }
 }  // namespace
+
+int AboutWidth(const QString& title) {
+  const QFontMetrics title_font(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  return std::max(kAboutWidth, title_font.horizontalAdvance(title) + kTitleBarRoom);
+}
 
 QImage BuiltinImage(const char* name, const std::string& language) {
   QImage image(QString::fromStdString(builtin_pictures::PathOf(name, language)));
@@ -41,8 +49,12 @@ TSplashForm::TSplashForm(QWidget* owner, const std::string& language)
 void TSplashForm::paintEvent(QPaintEvent*) { QPainter(this).drawImage(QPoint(0, 0), image_); }
 
 TAboutForm::TAboutForm(QWidget* owner, const std::string& language) : QDialog(owner) {
-  setWindowTitle(QCoreApplication::translate("About", "About Tarnwick"));
-  setFixedSize(231, 229);
+  const QString title = QCoreApplication::translate("About", "About Tarnwick");
+  setWindowTitle(title);
+  const int width = AboutWidth(title);
+  setFixedSize(width, kAboutHeight);
+  // The contents keep their places in a box of the spec'd width, centred in a wider one.
+  const int left = (width - kAboutWidth) / 2;
   setModal(true);
   // The game's felt green under the picture, cream lettering; the button stays a standard one.
   QPalette felt = palette();
@@ -51,18 +63,18 @@ TAboutForm::TAboutForm(QWidget* owner, const std::string& language) : QDialog(ow
   setPalette(felt);
   setAutoFillBackground(true);
   auto* image = new QLabel(this);
-  image->setGeometry(0, 0, 230, 82);
+  image->setGeometry(left, 0, 230, 82);
   image->setPixmap(QPixmap::fromImage(BuiltinImage(builtin_pictures::kAbout, language)));
   QFont bold = font();
   bold.setBold(true);
   auto* name = new QLabel(QStringLiteral("Tarnwick"), this);
-  name->setGeometry(16, 96, 201, 13);
+  name->setGeometry(left + 16, 96, 201, 13);
   name->setFont(bold);
   auto* version = new QLabel(VersionText(), this);
-  version->setGeometry(16, 112, 185, 13);
+  version->setGeometry(left + 16, 112, 185, 13);
   auto* ok = new QPushButton(QCoreApplication::translate("About", "Ok"), this);
   ok->setPalette(QApplication::palette());
-  ok->setGeometry(80, 192, 75, 25);
+  ok->setGeometry(left + 80, 192, 75, 25);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <string>
 
@@ -18,6 +19,13 @@ class TSplashForm : public QWidget {
  private:
   QImage image_;
 };
+
+// The About box is 231 x 229, wider where its title needs more room: a window manager draws the
+// title in its title font between its buttons and cuts what does not fit. kTitleBarRoom is what the
+// common ones take beside the title (an icon, three buttons and the margins).
+constexpr int kAboutWidth = 231, kAboutHeight = 229;
+constexpr int kTitleBarRoom = 130;
+int AboutWidth(const QString& title);
 
 // Modal box: picture, the game's name and version, and "Ok".
 class TAboutForm : public QDialog {

@@ -1,16 +1,21 @@
 #include "shell/main_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -18,6 +23,7 @@
 #include <iterator>
 #include <utility>
 
+#include "input/shoot.h"
 #include "match/hint_offer.h"
 #include "match/level_menu.h"
 #include "match/players_option.h"
@@ -29,6 +35,7 @@
 #include "shell/forms.h"
 #include "shell/language.h"
 #include "shell/pad_poller.h"
+#include "shell/pull_gauge.h"
 #include "shell/qt_window.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -150,9 +157,18 @@ void TMainForm::MakeMenus() {
   MHint->setShortcut(QKeySequence(Qt::Key_H));
   MHint->setShortcutContext(Qt::ApplicationShortcut);
   MHint->setEnabled(false);
-  // Measured before it is added: the status keeps to the height the items give the bar.
-  status_ = new TTurnStatus(*window_, MenuBarCornerHeight(*bar), bar);
-  bar->setCornerWidget(status_, Qt::TopRightCorner);
+  // Measured before it is added: the status and the gauge keep to the height the items give the bar.
+  // The gauge stands at the bar's right end, after the status, so that neither moves the other.
+  const int corner_height = MenuBarCornerHeight(*bar);
+  auto* corner = new QWidget(bar);
+  auto* row = new QHBoxLayout(corner);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  status_ = new TTurnStatus(*window_, corner_height, corner);
+  gauge_ = new TPullGauge(corner_height, corner);
+  row->addWidget(status_);
+  row->addWidget(gauge_);
+  bar->setCornerWidget(corner, Qt::TopRightCorner);
 
   connect(MContinue, &QAction::triggered, this, [this] {
     RouteMenuClick(*state_, MContinueClick);
@@ -179,9 +195,65 @@ void TMainForm::MakeMenus() {
   full_screen->setShortcutContext(Qt::ApplicationShortcut);
   addAction(full_screen);
   connect(full_screen, &QAction::triggered, this, [this] { ToggleFullScreen(); });
+  KeepKeysFromMenus();
   connect(Guide1, &QAction::triggered, this, [this] { Guide1Click(); });
   connect(WWWHomepage1, &QAction::triggered, this, [this] { WWWHomepage1Click(); });
   connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+}
+
+// The keys are the game's, and the menu bar takes them only when the player asks for it with Alt.
+// Left to itself, Qt's menu bar keeps them after a menu closes: Escape in a menu hands the keyboard to
+// the bar (its keyboard mode, on the menu's item), and when the bar gives it back it returns it to
+// the widget that had the focus before, and with none, keeps it. So the window holds the focus
+// itself, for the bar to give back; and Escape in a menu opened with the mouse closes it as a click
+// elsewhere does, without handing the keyboard to the bar. A menu opened from the keyboard mode
+// (Alt, then an arrow or Enter) goes back to the bar on Escape, as Qt's menus do. While the bar has
+// the keyboard its item shows highlighted, which the style otherwise does only while a menu is open.
+namespace {
+class TMenuBarStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+      QStyleOptionMenuItem item = *qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+      item.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &item, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+}  // namespace
+
+void TMainForm::KeepKeysFromMenus() {
+  setFocusPolicy(Qt::StrongFocus);
+  QMenuBar* bar = menuBar();
+  auto* style = new TMenuBarStyle(QApplication::style()->name());
+  style->setParent(bar);
+  bar->setStyle(style);
+  // With the keyboard mode the bar lights its first item, enabled or not: the first it can act on.
+  bar->installEventFilter(this);
+  for (QMenu* menu : {MOptions, MHelp}) {
+    menu->installEventFilter(this);
+    connect(menu, &QMenu::aboutToShow, this, [this, bar] { menu_from_keys_ = bar->hasFocus(); });
+  }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar() && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, this, [bar = menuBar()] {
+      if (!bar->hasFocus() || !bar->activeAction() || bar->activeAction()->isEnabled()) return;
+      QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+      QCoreApplication::sendEvent(bar, &right);
+    });
+  }
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      !menu_from_keys_ && (watched == MOptions || watched == MHelp)) {
+    static_cast<QMenu*>(watched)->hide();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::Sync() {
@@ -202,6 +274,7 @@ void TMainForm::Sync() {
   }
   view_->setCursor(cursor == Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
   status_->Show(StatusOf(state_->Controls, state_->Match, state_->Players, state_->Hint));
+  gauge_->Show(PersonAims(state_->Controls, state_->Aim), PullShare(state_->Table, state_->Aim));
   view_->Present();
 }
 
@@ -289,6 +362,7 @@ const std::string& TMainForm::DataFolder() const { return window_->DataFolder();
 
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  setFocus(Qt::ActiveWindowFocusReason);  // the keys' home, for the menu bar to give them back to
   if (splash_) splash_->hide();
   if (placed_state_ != Qt::WindowNoState) {
     const Qt::WindowStates state = std::exchange(placed_state_, Qt::WindowNoState);

@@ -21,6 +21,7 @@ class TQtWindow;
 class TTableView;
 class TTurnStatus;
 class TPadPoller;
+class TPullGauge;
 
 class TMainForm : public QMainWindow {
  public:
@@ -37,6 +38,7 @@ class TMainForm : public QMainWindow {
   TSplashForm* SplashForm() { return splash_; }
   TAboutForm* AboutForm() { return about_; }
   TTurnStatus* TurnStatus() { return status_; }
+  TPullGauge* PullGauge() const { return gauge_; }
   TPadPoller* PadPoller() { return pads_; }
   // The folder the game's data came from at start-up.
   const std::string& DataFolder() const;
@@ -65,6 +67,7 @@ class TMainForm : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // FormClose
   void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +84,8 @@ class TMainForm : public QMainWindow {
   void About1Click();
   // Says where a page is when no program could be found to open it: the player can open it by hand.
   void CannotOpen(const QString& what, const QString& where);
+  // The keys stay the game's when a menu closes: see MakeMenus.
+  void KeepKeysFromMenus();
   // Whether a key's press is a new one, not a held key's repeat.
   bool NewPress(const QKeyEvent& event);
 
@@ -91,10 +96,12 @@ class TMainForm : public QMainWindow {
   TSplashForm* splash_ = nullptr;
   TAboutForm* about_ = nullptr;
   TTurnStatus* status_ = nullptr;
+  TPullGauge* gauge_ = nullptr;
   TPadPoller* pads_ = nullptr;
   QSet<int> held_;  // keys down whose repeats are not new presses
   QHash<int, quint64> released_at_;
   Qt::WindowStates placed_state_ = Qt::WindowNoState;  // the stored state, until the first show
   Qt::WindowStates before_full_screen_ = Qt::WindowNoState;
-  QSize normal_size_;  // the last size the window had while neither maximized nor full screen
+  bool menu_from_keys_ = false;  // the open menu was opened from the menu bar's keyboard mode
+  QSize normal_size_;            // the last size the window had while neither maximized nor full screen
 };

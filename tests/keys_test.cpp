@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "input/aiming.h"
 #include "input/key_aim.h"
 #include "input/shoot.h"
 #include "match/level_buttons.h"
@@ -131,20 +132,87 @@ TEST(KeyAim, tab_steps_round_the_players_own_balls_keeping_the_aim) {
     KeyDown(*s, GameKey::Tab, false);
     taken.push_back(s->Aim.SelectedBall);
   }
-  EXPECT_EQ(taken, (std::vector<int>{0, 2, 3, 0}));
+  // Left to right: (100, 450), (200, 150), (300, 300), and round.
+  EXPECT_EQ(taken, (std::vector<int>{3, 0, 2, 3}));
   KeyDown(*s, GameKey::BackTab, false);
-  EXPECT_EQ(s->Aim.SelectedBall, 3);
-  KeyDown(*s, GameKey::Tab, true);  // Shift+Tab as some keyboards send it
   EXPECT_EQ(s->Aim.SelectedBall, 2);
+  KeyDown(*s, GameKey::Tab, true);  // Shift+Tab as some keyboards send it
+  EXPECT_EQ(s->Aim.SelectedBall, 0);
   // The first ball of the turn aimed at the table's centre, (395, 260); the aim stays as it steps on.
   const FloatPoint dir = s->Aim.KeyAim.Dir;
-  EXPECT_NEAR(dir.x, (395 - 200) / std::hypot(195.f, 110.f), 1e-6);
-  EXPECT_NEAR(dir.y, (260 - 150) / std::hypot(195.f, 110.f), 1e-6);
-  EXPECT_EQ(s->Aim.AimPoint.x, std::round(300 - kStartPull * dir.x));
-  EXPECT_EQ(s->Aim.AimPoint.y, std::round(300 - kStartPull * dir.y));
+  EXPECT_NEAR(dir.x, (395 - 100) / std::hypot(295.f, -190.f), 1e-6);
+  EXPECT_NEAR(dir.y, (260 - 450) / std::hypot(295.f, -190.f), 1e-6);
+  EXPECT_EQ(s->Aim.AimPoint.x, std::round(200 - kStartPull * dir.x));
+  EXPECT_EQ(s->Aim.AimPoint.y, std::round(150 - kStartPull * dir.y));
   // Each step took the last ball's mark and line away: letting go leaves the table as it was.
   KeyDown(*s, GameKey::Escape, false);
   EXPECT_TRUE(s->View.AreaImage == before);
+}
+
+TEST(KeyAim, tab_goes_left_to_right_in_columns_a_ball_wide_each_read_top_to_bottom) {
+  struct Case {
+    const char* what;
+    std::vector<Ball> balls;  // team 0 the player's; team 1 is never visited
+    std::vector<int> order;   // slots, as Tab visits them
+  };
+  const auto B = [](float x, float y, Team team = 0) { return TestBall(x, y, 0, 0, team); };
+  const Case cases[] = {
+      {"a row, given right to left", {B(700, 260), B(400, 260), B(100, 260)}, {2, 1, 0}},
+      {"one column, given bottom to top", {B(300, 480), B(300, 60), B(300, 250)}, {1, 2, 0}},
+      {"nearly one above the other: one column, read downwards",
+       {B(219, 400), B(201, 100), B(210, 250)},
+       {1, 2, 0}},
+      {"a column further right comes later, however high", {B(245, 30), B(235, 490)}, {1, 0}},
+      {"the other side's balls are left out", {B(50, 50, 1), B(600, 100), B(60, 400, 1), B(80, 300)}, {3, 1}},
+      {"the same column and height: by x, then by slot", {B(130, 200), B(125, 200), B(130, 200)}, {1, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    auto s = MakeTable();
+    s->Match.FirstShot = false;
+    s->Match.HumanTeam = 0;
+    for (const Ball& b : c.balls) testing_support::AddBall(*s, b);
+    int32_t order[kMaxBalls];
+    const int32_t n = TabOrder(s->Table, s->Players, s->Match, order);
+    EXPECT_EQ(std::vector<int>(order, order + n), c.order) << c.what;
+  }
+}
+
+TEST(KeyAim, tab_with_none_aimed_takes_the_first_and_shift_tab_the_last) {
+  auto s = PlayerTurn();
+  KeyDown(*s, GameKey::BackTab, false);
+  EXPECT_EQ(s->Aim.SelectedBall, 2) << "the rightmost ball, at (300, 300)";
+  KeyDown(*s, GameKey::Escape, false);
+  KeyDown(*s, GameKey::Tab, false);
+  EXPECT_EQ(s->Aim.SelectedBall, 3) << "the leftmost ball, at (100, 450)";
+}
+
+TEST(PullGauge, shows_the_shots_strength_as_a_share_of_the_strongest) {
+  struct Case {
+    float pull;  // pixels from the ball's centre to the aim point
+    float share;
+  };
+  const Case cases[] = {
+      {0, 0},      {20, 0},  // a release this close calls the shot off
+      {21, 0.14f}, {25, 1.0f / 6}, {50, 1.0f / 3}, {75, 0.5f}, {100, 2.0f / 3}, {149, 149.0f / 150},
+      {150, 1},    {400, 1},  // full strength from 150 pixels on
+  };
+  auto s = PlayerTurn();
+  EXPECT_EQ(PullShare(s->Table, s->Aim), 0) << "no ball aimed";
+  for (const Case& c : cases) {
+    RouteMouseDown(*s, MouseButton::Left, 300, 300);
+    RouteMouseMove(*s, 300, int(300 + c.pull));
+    EXPECT_TRUE(PersonAims(s->Controls, s->Aim));
+    EXPECT_NEAR(PullShare(s->Table, s->Aim), c.share, 1e-6) << c.pull << " pixels";
+    RouteMouseDown(*s, MouseButton::Right, 0, 0);
+  }
+  // The keys' pull, the same way.
+  KeyDown(*s, GameKey::Tab, false);
+  for (int i = 0; i < 20; ++i) KeyDown(*s, GameKey::Down, false);
+  EXPECT_NEAR(PullShare(s->Table, s->Aim), DragLength(s->Aim) / 150, 1e-6);
+  EXPECT_NEAR(PullShare(s->Table, s->Aim), kMinKeyPull / 150, 0.01f);
+  // The computer's aim is no person's: the table is shut while it shows.
+  s->Controls.AreaImageEnabled = false;
+  EXPECT_FALSE(PersonAims(s->Controls, s->Aim));
 }
 
 TEST(KeyAim, turns_in_steps_and_pulls_within_the_mouses_range) {
@@ -155,7 +223,7 @@ TEST(KeyAim, turns_in_steps_and_pulls_within_the_mouses_range) {
   EXPECT_TRUE(s->Aim.AimPoint.x == start.x && s->Aim.AimPoint.y == start.y) << "a full turn comes back";
   for (int i = 0; i < 10; ++i) KeyDown(*s, GameKey::Left, true);  // 10 x 0.5 degrees
   const float turned =
-      std::atan2(s->Aim.KeyAim.Dir.y, s->Aim.KeyAim.Dir.x) - std::atan2((260.f - 150.f), (395.f - 200.f));
+      std::atan2(s->Aim.KeyAim.Dir.y, s->Aim.KeyAim.Dir.x) - std::atan2((260.f - 450.f), (395.f - 100.f));
   EXPECT_NEAR(turned * 180 / 3.14159265f, -5.0f, 1e-3) << "Left turns anticlockwise";
 
   for (int i = 0; i < 40; ++i) KeyDown(*s, GameKey::Up, false);
@@ -176,7 +244,7 @@ TEST(KeyAim, escape_lets_go_and_the_mouse_works_beside_the_keys) {
   // The mouse passing over the table leaves a ball aimed by keys alone; a stray release too.
   RouteMouseMove(*s, 500, 100);
   RouteMouseUp(*s, MouseButton::Left);
-  EXPECT_EQ(s->Aim.SelectedBall, 0);
+  EXPECT_EQ(s->Aim.SelectedBall, 3);
   EXPECT_TRUE(s->Aim.AimPoint.x == aim.x && s->Aim.AimPoint.y == aim.y);
   // The first Escape lets go of the ball only; the picture is as before the aim.
   KeyDown(*s, GameKey::Escape, false);

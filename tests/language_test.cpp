@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -141,6 +142,12 @@ TEST_P(Language, the_about_box_shows_its_texts_whole) {
   const auto* ok = about.findChild<QPushButton*>();
   ASSERT_NE(ok, nullptr);
   EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()) + 8, ok->width());
+  // The title whole in a window manager's title bar, beside its buttons; the box no narrower than
+  // its picture.
+  const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  EXPECT_GE(about.width(), title.horizontalAdvance(about.windowTitle()) + kTitleBarRoom)
+      << about.windowTitle().toStdString();
+  EXPECT_GE(about.width(), kAboutWidth);
 }
 
 TEST_P(Language, has_its_own_pictures_with_words_and_its_own_manual) {

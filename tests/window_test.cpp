@@ -21,6 +21,7 @@
 #include <QToolTip>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 
 #include "match/level_menu.h"
 #include "match/routing.h"
@@ -369,8 +370,10 @@ TEST_F(Level, the_status_says_whose_turn_it_is_without_changing_the_window_size)
     EXPECT_EQ(WindowSize(), size) << where;
     EXPECT_EQ(bar->height() + 520, size.height()) << where << ": the menu bar keeps its height";
     EXPECT_LE(status->height(), bar->height()) << where;
-    EXPECT_GT(status->geometry().left(), help.right()) << where << ": the status leaves the items alone";
-    EXPECT_LE(status->geometry().right(), bar->width()) << where;
+    // The status with the pull gauge beside it.
+    const QRect corner = bar->cornerWidget(Qt::TopRightCorner)->geometry();
+    EXPECT_GT(corner.left(), help.right()) << where << ": the status leaves the items alone";
+    EXPECT_LE(corner.right(), bar->width()) << where;
     for (const QLabel* label : status->findChildren<QLabel*>()) {
       if (!label->isVisibleTo(status)) continue;
       EXPECT_TRUE(status->rect().contains(label->geometry())) << where << ": " << label->text().toStdString();
@@ -459,6 +462,53 @@ TEST_F(Level, escape_goes_to_the_level_select_screen_and_back_as_the_menu_items_
   EXPECT_TRUE(s.Match.FirstShot) << "the release after Escape shoots nothing";
   QTest::keyClick(form_.get(), Qt::Key_Escape);
   EXPECT_TRUE(s.Controls.MenuImageVisible) << "the next Escape chooses Menu";
+}
+
+TEST_F(Level, a_menu_closed_any_way_leaves_every_key_to_the_game) {
+  GameState& s = form_->State();
+  RunUntilRest();
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  QMenuBar* bar = form_->menuBar();
+  QMenu* options = form_->MOptions;
+  const bool sound = form_->MSound->isChecked();
+  // Keys as the window system hands them in: to the widget that has the keyboard.
+  const auto key = [this](Qt::Key k) { QTest::keyClick(form_->windowHandle(), k); };
+  struct Way {
+    const char* what;
+    std::function<void()> close;
+  };
+  const Way ways[] = {
+      {"Escape", [&] { QTest::keyClick(options, Qt::Key_Escape); }},
+      {"a click elsewhere", [&] { QTest::mouseClick(options, Qt::LeftButton, {}, QPoint(-40, 200)); }},
+      {"an item chosen",
+       [&] {
+         QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(form_->MSound).center());
+       }},
+  };
+  for (const Way& way : ways) {
+    for (int twice = 0; twice < 2; ++twice) {  // "Sounds" chosen twice leaves the sound as it was
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == options; })) << way.what;
+      way.close();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); })) << way.what;
+    }
+    EXPECT_FALSE(bar->hasFocus()) << way.what << ": the menu bar kept the keyboard";
+    EXPECT_EQ(bar->activeAction(), nullptr) << way.what << ": an item stays lit";
+    key(Qt::Key_Tab);
+    EXPECT_NE(s.Aim.SelectedBall, -1) << way.what << ": Tab took no ball";
+    key(Qt::Key_Right);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(s.Aim.SelectedBall, -1) << way.what << ": Escape did not let the ball go";
+    EXPECT_FALSE(s.Controls.MenuImageVisible);
+  }
+  EXPECT_EQ(form_->MSound->isChecked(), sound) << "Sounds was chosen twice over";
+  QTest::qWait(20);  // a new press, not the last Escape's repeat
+  key(Qt::Key_Escape);
+  EXPECT_TRUE(s.Controls.MenuImageVisible) << "Escape chooses Menu";
+  QTest::qWait(20);
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(s.Controls.MenuImageVisible) << "and then Continue";
 }
 
 TEST_F(Level, escape_held_down_acts_once_however_long_it_is_held) {

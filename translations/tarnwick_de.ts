@@ -99,11 +99,11 @@ Durchsuchte Ordner, in dieser Reihenfolge:</translation>
     </message>
     <message>
         <source>Click the dial to change</source>
-        <translation>Klicke auf die Anzeige,</translation>
+        <translation>Klicke auf den Regler,</translation>
     </message>
     <message>
         <source>the difficulty</source>
-        <translation>um die Stufe zu ändern</translation>
+        <translation>um die Schwierigkeit zu ändern</translation>
     </message>
 </context>
 <context>
@@ -431,7 +431,7 @@ of a few dozen pixels nudges a ball into a hole close by. Cushions and bumpers t
 ball, so a full-strength shot that meets nothing else runs about three times the length of the
 table before it stops.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Stärke&lt;/h3&gt;
-&lt;p&gt;Je weiter du ziehst, desto kräftiger der Stoß. Die Stärke wächst gleichmäßig mit der Länge des Zugs und
+&lt;p&gt;Je weiter du ziehst, desto kräftiger der Stoß. Die Stärke wächst gleichmäßig mit der Länge des Auszugs und
 erreicht bei &lt;strong&gt;150 Pixeln die volle Stärke&lt;/strong&gt;; weiter zu ziehen bringt nichts mehr. Ein sanftes Antippen
 von ein paar Dutzend Pixeln schubst eine Kugel in ein nahes Loch. Banden und Bumper nehmen einer Kugel kein Tempo,
 deshalb läuft ein Stoß mit voller Stärke, der sonst nichts trifft, etwa dreimal die Länge des
@@ -459,7 +459,7 @@ the table decides.&lt;/p&gt;</source>
 &lt;p&gt;Die Linie besteht aus einzelnen Punkten, &lt;strong&gt;drei Pixel voneinander entfernt&lt;/strong&gt;, in der Farbe der Markierung;
 jeder Tisch hat seine eigene. Hinter der Kugel prallt die Linie genau so von den Banden ab, wie es die Kugel tun wird,
 so kannst du einen Bandenstoß anlegen, bevor du ihn spielst.&lt;/p&gt;
-&lt;p&gt;Ein längerer Zug zeichnet eine längere Linie, bis zu 310 Punkte. Ziehst du sehr weit zurück, beginnt die Linie
+&lt;p&gt;Ein längerer Auszug zeichnet eine längere Linie, bis zu 310 Punkte. Ziehst du sehr weit zurück, beginnt die Linie
 150 Pixel vor der Kugel statt am Zeiger.&lt;/p&gt;
 &lt;p&gt;Die Linie kennt nur die Banden: Sie läuft geradewegs durch Kugeln, Bumper und Löcher. Wo sie
 näher als eine Kugelbreite an einer anderen Kugel vorbeiführt, trifft deine Kugel diese, und von da an
@@ -775,8 +775,8 @@ greift er an und stößt eine deiner Kugeln an. Was die Schwierigkeit ändert, i
 &lt;strong&gt;ruhig seine Hand&lt;/strong&gt; ist:&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;Schwierigkeit&lt;/th&gt;&lt;th&gt;Wie der Computer zielt&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;strong&gt;%1&lt;/strong&gt;&lt;/td&gt;&lt;td&gt;Sein Zug weicht um bis zu etwa sieben Pixel in jede Richtung ab. Genug, um einen feinen Schnitt zu verfehlen, und das tut er oft.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;strong&gt;%2&lt;/strong&gt;&lt;/td&gt;&lt;td&gt;Sein Zug weicht um bis zu etwa drei Pixel in jede Richtung ab. Die meisten seiner Stöße gehen dorthin, wohin er wollte.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;strong&gt;%1&lt;/strong&gt;&lt;/td&gt;&lt;td&gt;Sein Auszug weicht um bis zu etwa sieben Pixel in jede Richtung ab. Genug, um einen feinen Schnitt zu verfehlen, und das tut er oft.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;strong&gt;%2&lt;/strong&gt;&lt;/td&gt;&lt;td&gt;Sein Auszug weicht um bis zu etwa drei Pixel in jede Richtung ab. Die meisten seiner Stöße gehen dorthin, wohin er wollte.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;strong&gt;%3&lt;/strong&gt;&lt;/td&gt;&lt;td&gt;Er zielt genau. Was er geplant hat, das spielt er.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;Neue Spieler beginnen auf „%2“. Die gewählte Schwierigkeit wird fürs nächste Spiel gemerkt.&lt;/p&gt;</translation>
@@ -998,9 +998,9 @@ magenta dotted line. It goes as soon as you press on the table. On the opening s
 colours and shows a straight pot first. When the search finds nothing to sink, the menu bar says so.
 On Hard, and with two players, there is no hint. Asking for one changes nothing of the game.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zwei Spieler an einem Computer&lt;/h3&gt;
-&lt;p&gt;Setze auf dem Level-Auswahlbildschirm den Haken bei %1 › %2, und zwei Personen spielen mit derselben Maus gegeneinander:
+&lt;p&gt;Setze in der Levelauswahl den Haken bei %1 › %2, und zwei Personen spielen mit derselben Maus gegeneinander:
 Der zweite Spieler übernimmt die Seite, die sonst der Computer spielt, und der Computer wartet. Die Wahl lässt sich
-nur auf dem Level-Auswahlbildschirm ändern; ein mit %3 verlassener Level wird dabei aufgegeben. Das Spiel merkt sie sich.&lt;/p&gt;
+nur in der Levelauswahl ändern; ein mit %3 verlassenes Level wird dabei aufgegeben. Das Spiel merkt sie sich.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;strong&gt;Spieler 1&lt;/strong&gt; hat den ersten Stoß und wählt damit eine Farbe; die andere Farbe gehört
 Spieler 2. Die Regeln für Züge und Wertung gelten für beide gleich.&lt;/li&gt;
@@ -1010,7 +1010,7 @@ spielt der erste die Züge von Spieler 1 und der zweite die von Spieler 2; ein e
 die von Spieler 1 zuerst.&lt;/li&gt;
 &lt;li&gt;Das Ergebnisbild nennt den Sieger, mit der Statistik beider Seiten, links die von Spieler 1. Ein Klick
 spielt denselben Level noch einmal; nach einem Remis das Duell.&lt;/li&gt;
-&lt;li&gt;Zwei Spieler ändern nie deinen Fortschritt: Jeder Level, den du allein auf der gewählten
+&lt;li&gt;Zwei Spieler ändern nie deinen Fortschritt: Jedes Level, das du allein auf der gewählten
 Schwierigkeit geöffnet hast, kann gespielt werden, und ein Sieg öffnet nichts Neues.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;h3&gt;Der Tipp&lt;/h3&gt;
@@ -1050,7 +1050,7 @@ dotted aim line, just as if you had pressed on it with the mouse. The first ball
 aims at the middle of the table, at a middle strength (2 of 3).&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;The next or the previous of the balls you may take, round and round. The aim keeps its direction and strength as you step.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;The next or the previous of the balls you may take, round and round: from left to right across the table, and balls that stand one above the other from top to bottom. The aim keeps its direction and strength as you step.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Turn the aim 5° at a time, anticlockwise or clockwise; 72 presses turn it right round.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Turn it 0.5° at a time, for a fine cut.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Pull back further or less, 5 pixels at a time (a tenth of the strength), from 25 pixels to 150 (full strength), the range of a pull with the mouse.&lt;/td&gt;&lt;/tr&gt;
@@ -1058,6 +1058,10 @@ aims at the middle of the table, at a middle strength (2 of 3).&lt;/p&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Space&lt;/kbd&gt; or &lt;kbd&gt;Enter&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Shoot.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Call the shot off. The next &lt;kbd&gt;Esc&lt;/kbd&gt; leaves the level for the level-select screen.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
+&lt;p&gt;While you aim, with the mouse or the keys, a small gauge at the right end of the menu bar shows the
+pull as a share of the strongest shot: it fills from cream to amber as you pull back, is full from a
+pull of 150 pixels on, and stands empty while letting go would call the shot off. Its two marks are a
+third and two thirds of full strength.&lt;/p&gt;
 &lt;p&gt;Hold an arrow key and the aim keeps turning, or the pull keeps growing. A shot aimed with the keys
 is exactly the shot you would get by pressing on the ball with the mouse, pulling back to the first
 dot of the line and letting go there.&lt;/p&gt;
@@ -1077,7 +1081,7 @@ die gepunktete Ziellinie, genau als hättest du mit der Maus auf sie gedrückt. 
 einem Zug nimmst, zielt auf die Tischmitte, mit mittlerer Stärke (2 von 3).&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;Taste&lt;/th&gt;&lt;th&gt;Was sie tut&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Umschalt&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Die nächste oder die vorige der Kugeln, die du nehmen darfst, immer im Kreis. Das Ziel behält dabei Richtung und Stärke.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Umschalt&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Die nächste oder die vorige der Kugeln, die du nehmen darfst, immer im Kreis: von links nach rechts über den Tisch, und Kugeln, die übereinander liegen, von oben nach unten. Das Ziel behält dabei Richtung und Stärke.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Dreht das Ziel um je 5°, gegen oder mit dem Uhrzeigersinn; 72 Drücke drehen es einmal ganz herum.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Umschalt&lt;/kbd&gt;+&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Dreht es um je 0,5°, für einen feinen Schnitt.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Zieht weiter oder weniger weit zurück, je 5 Pixel (ein Zehntel der Stärke), von 25 Pixeln bis 150 (volle Stärke): so weit, wie du mit der Maus ziehst.&lt;/td&gt;&lt;/tr&gt;
@@ -1085,7 +1089,11 @@ einem Zug nimmst, zielt auf die Tischmitte, mit mittlerer Stärke (2 von 3).&lt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Leertaste&lt;/kbd&gt; oder &lt;kbd&gt;Enter&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Stoßen.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Sagt den Stoß ab. Das nächste &lt;kbd&gt;Esc&lt;/kbd&gt; verlässt das Level zur Levelauswahl.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
-&lt;p&gt;Hältst du eine Pfeiltaste gedrückt, dreht sich das Ziel weiter oder der Zug wird länger. Ein Stoß, der
+&lt;p&gt;Während du zielst, mit der Maus oder mit den Tasten, zeigt eine kleine Anzeige am rechten Ende der
+Menüleiste den Auszug als Anteil am stärksten Stoß: Sie füllt sich von Creme zu Bernstein, während du
+zurückziehst, ist ab einem Auszug von 150 Pixeln voll und bleibt leer, solange Loslassen den Stoß
+abbrechen würde. Ihre zwei Marken stehen bei einem Drittel und zwei Dritteln der vollen Stärke.&lt;/p&gt;
+&lt;p&gt;Hältst du eine Pfeiltaste gedrückt, dreht sich das Ziel weiter oder der Auszug wird länger. Ein Stoß, der
 mit den Tasten gezielt ist, ist genau der Stoß, den du bekommst, wenn du mit der Maus auf die Kugel
 drückst, bis zum ersten Punkt der Linie zurückziehst und dort loslässt.&lt;/p&gt;
 &lt;h3&gt;Ein Level mit den Tasten wählen&lt;/h3&gt;
@@ -1129,9 +1137,9 @@ Anordnung benannt (A die untere der vier, B die rechte, Y die obere).&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;Bedienelement&lt;/th&gt;&lt;th&gt;Auf dem Tisch, in deinem Zug&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Linker Stick&lt;/td&gt;&lt;td&gt;Richtet das Ziel dorthin, wohin die Kugel laufen soll; ist keine Kugel genommen, nimmt er deine erste.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Rechter Stick, Trigger&lt;/td&gt;&lt;td&gt;Rechten Stick nach oben oder rechten Trigger drücken, um weiter zurückzuziehen; nach unten oder linken Trigger für weniger. Ganz durchgedrückt geht der Zug in gut einer Sekunde vom kürzesten zum längsten.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Rechter Stick, Trigger&lt;/td&gt;&lt;td&gt;Rechten Stick nach oben oder rechten Trigger drücken, um weiter zurückzuziehen; nach unten oder linken Trigger für weniger. Ganz durchgedrückt geht der Auszug in gut einer Sekunde vom kürzesten zum längsten.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Schultertasten&lt;/td&gt;&lt;td&gt;Die vorige (links) oder die nächste (rechts) deiner Kugeln, wie &lt;kbd&gt;Umschalt&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt; und &lt;kbd&gt;Tab&lt;/kbd&gt;.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Steuerkreuz&lt;/td&gt;&lt;td&gt;Links und rechts drehen das Ziel um je 0,5°; oben und unten ändern den Zug um je 5 Pixel.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Steuerkreuz&lt;/td&gt;&lt;td&gt;Links und rechts drehen das Ziel um je 0,5°; oben und unten ändern den Auszug um je 5 Pixel.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;A&lt;/td&gt;&lt;td&gt;Stoßen.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;B&lt;/td&gt;&lt;td&gt;Sagt den Stoß ab.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Start&lt;/td&gt;&lt;td&gt;%1 während eines Levels, %2 in der Levelauswahl, wie &lt;kbd&gt;Esc&lt;/kbd&gt;.&lt;/td&gt;&lt;/tr&gt;

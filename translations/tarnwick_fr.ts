@@ -374,12 +374,12 @@ et le même poids&#xa0;: une bille qui en frappe une autre de plein fouet lui do
 &lt;p&gt;&lt;strong&gt;Le but&#xa0;:&lt;/strong&gt; empocher toutes les billes du camp adverse. Vous gagnez le niveau quand la
 dernière bille de l’ordinateur tombe&#xa0;; vous le perdez quand c’est votre dernière bille qui tombe.&lt;/p&gt;
 &lt;p&gt;Il y a &lt;strong&gt;18 niveaux&lt;/strong&gt; répartis en &lt;strong&gt;six zones&lt;/strong&gt; de trois niveaux chacune. Chaque zone
-a sa propre table, de «&#xa0;%1&#xa0;» à «&#xa0;%2&#xa0;», et chaque niveau d’une zone y pose plus de billes que le précédent. Gagnez un niveau et le
+a sa propre table, de la zone «&#xa0;%1&#xa0;» à la zone «&#xa0;%2&#xa0;», et chaque niveau d’une zone y pose plus de billes que le précédent. Gagnez un niveau et le
 suivant s’ouvre.&lt;/p&gt;
 &lt;div class=&quot;box&quot;&gt;
 &lt;h3&gt;Votre première partie en quatre étapes&lt;/h3&gt;
 &lt;ol&gt;
-&lt;li&gt;Sur l’écran de choix du niveau, cliquez sur le premier bouton de niveau de «&#xa0;%1&#xa0;», en haut à gauche.&lt;/li&gt;
+&lt;li&gt;Sur l’écran de choix du niveau, cliquez sur le premier bouton de niveau de la zone «&#xa0;%1&#xa0;», en haut à gauche.&lt;/li&gt;
 &lt;li&gt;Regardez les billes s’immobiliser.&lt;/li&gt;
 &lt;li&gt;Appuyez sur n’importe quelle bille, tirez la souris en arrière et relâchez. La couleur que vous avez jouée est désormais la vôtre.&lt;/li&gt;
 &lt;li&gt;Continuez jusqu’à ce que toutes les billes de l’autre couleur soient tombées.&lt;/li&gt;
@@ -561,7 +561,7 @@ pour continuer.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>A won first level of %1. You played blue: %2 strikes, %3 of them misses; all %4 red balls sunk, with %5 on the way, and %6. The last red ball still lies in the lower hole.</source>
-        <translation>Le premier niveau de «&#xa0;%1&#xa0;», gagné. Vous jouiez les bleues&#xa0;: %2 coups, dont %3 ratés&#xa0;; les %4 billes rouges empochées, avec %5 en route, et %6. La dernière bille rouge est encore dans le trou du bas.</translation>
+        <translation>Le premier niveau de la zone «&#xa0;%1&#xa0;», gagné. Vous jouiez les bleues&#xa0;: %2 coups, dont %3 ratés&#xa0;; les %4 billes rouges empochées, avec %5 en route, et %6. La dernière bille rouge est encore dans le trou du bas.</translation>
     </message>
     <message>
         <source>no own goals</source>
@@ -699,7 +699,7 @@ et porte trois boutons de niveau sur son bord supérieur, le premier niveau de l
     </message>
     <message>
         <source>Five levels open on %1: the three of %2 and two of %3. The second button of %3 is the current level, caught as it blinks; the rest are still locked.</source>
-        <translation>Cinq niveaux ouverts en «&#xa0;%1&#xa0;»&#xa0;: les trois de «&#xa0;%2&#xa0;» et deux de «&#xa0;%3&#xa0;». Le deuxième bouton de «&#xa0;%3&#xa0;» est le niveau en cours, saisi pendant qu’il clignote&#xa0;; les autres sont encore verrouillés.</translation>
+        <translation>Cinq niveaux ouverts en «&#xa0;%1&#xa0;»&#xa0;: les trois de la zone «&#xa0;%2&#xa0;» et deux de la zone «&#xa0;%3&#xa0;». Le deuxième bouton de la zone «&#xa0;%3&#xa0;» est le niveau en cours, saisi pendant qu’il clignote&#xa0;; les autres sont encore verrouillés.</translation>
     </message>
     <message>
         <source>An unlocked level button</source>
@@ -998,9 +998,9 @@ magenta dotted line. It goes as soon as you press on the table. On the opening s
 colours and shows a straight pot first. When the search finds nothing to sink, the menu bar says so.
 On Hard, and with two players, there is no hint. Asking for one changes nothing of the game.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Deux joueurs sur un ordinateur&lt;/h3&gt;
-&lt;p&gt;Cochez %1 › %2 sur l’écran de choix des niveaux, et deux personnes s’affrontent avec la même souris :
+&lt;p&gt;Cochez %1 › %2 sur l’écran de choix du niveau, et deux personnes s’affrontent avec la même souris :
 le second joueur prend le camp que joue sinon l’ordinateur, et l’ordinateur attend. Ce choix ne peut
-se changer que sur l’écran de choix des niveaux ; un niveau quitté avec %3 est alors abandonné. Le jeu s’en souvient.&lt;/p&gt;
+se changer que sur l’écran de choix du niveau ; un niveau quitté avec %3 est alors abandonné. Le jeu s’en souvient.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;strong&gt;Joueur 1&lt;/strong&gt; joue le premier coup et choisit ainsi une couleur ; l’autre couleur est celle du
 Joueur 2. Les règles des tours et du score sont les mêmes pour les deux.&lt;/li&gt;
@@ -1050,7 +1050,7 @@ dotted aim line, just as if you had pressed on it with the mouse. The first ball
 aims at the middle of the table, at a middle strength (2 of 3).&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;The next or the previous of the balls you may take, round and round. The aim keeps its direction and strength as you step.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;The next or the previous of the balls you may take, round and round: from left to right across the table, and balls that stand one above the other from top to bottom. The aim keeps its direction and strength as you step.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Turn the aim 5° at a time, anticlockwise or clockwise; 72 presses turn it right round.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Shift&lt;/kbd&gt;+&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Turn it 0.5° at a time, for a fine cut.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Pull back further or less, 5 pixels at a time (a tenth of the strength), from 25 pixels to 150 (full strength), the range of a pull with the mouse.&lt;/td&gt;&lt;/tr&gt;
@@ -1058,6 +1058,10 @@ aims at the middle of the table, at a middle strength (2 of 3).&lt;/p&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Space&lt;/kbd&gt; or &lt;kbd&gt;Enter&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Shoot.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Esc&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Call the shot off. The next &lt;kbd&gt;Esc&lt;/kbd&gt; leaves the level for the level-select screen.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
+&lt;p&gt;While you aim, with the mouse or the keys, a small gauge at the right end of the menu bar shows the
+pull as a share of the strongest shot: it fills from cream to amber as you pull back, is full from a
+pull of 150 pixels on, and stands empty while letting go would call the shot off. Its two marks are a
+third and two thirds of full strength.&lt;/p&gt;
 &lt;p&gt;Hold an arrow key and the aim keeps turning, or the pull keeps growing. A shot aimed with the keys
 is exactly the shot you would get by pressing on the ball with the mouse, pulling back to the first
 dot of the line and letting go there.&lt;/p&gt;
@@ -1077,7 +1081,7 @@ ligne de visée pointillée, exactement comme si vous aviez appuyé dessus avec 
 que vous prenez dans un tour vise le milieu de la table, avec une force moyenne (2 sur 3).&lt;/p&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;Touche&lt;/th&gt;&lt;th&gt;Ce qu’elle fait&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Maj&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;La bille suivante ou précédente parmi celles que vous pouvez prendre, en boucle. La visée garde sa direction et sa force.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Tab&lt;/kbd&gt;, &lt;kbd&gt;Maj&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;La bille suivante ou précédente parmi celles que vous pouvez prendre, en boucle&#xa0;: de gauche à droite sur la table, et de haut en bas pour les billes placées l’une au-dessus de l’autre. La visée garde sa direction et sa force.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Tourne la visée de 5° à la fois, dans le sens inverse ou dans le sens des aiguilles d’une montre&#xa0;; 72 appuis font un tour complet.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Maj&lt;/kbd&gt;+&lt;kbd&gt;←&lt;/kbd&gt; &lt;kbd&gt;→&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;La tourne de 0,5° à la fois, pour une coupe fine.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;↑&lt;/kbd&gt; &lt;kbd&gt;↓&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Tire plus ou moins loin en arrière, 5 pixels à la fois (un dixième de la force), de 25 pixels à 150 (pleine force), comme avec la souris.&lt;/td&gt;&lt;/tr&gt;
@@ -1085,6 +1089,10 @@ que vous prenez dans un tour vise le milieu de la table, avec une force moyenne 
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Espace&lt;/kbd&gt; ou &lt;kbd&gt;Entrée&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Tire.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;&lt;kbd&gt;Échap&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;Annule le tir. L’&lt;kbd&gt;Échap&lt;/kbd&gt; suivant quitte le niveau pour l’écran de choix du niveau.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
+&lt;p&gt;Pendant que vous visez, à la souris ou au clavier, une petite jauge au bout droit de la barre de
+menus montre la traction en part du coup le plus fort&#xa0;: elle se remplit du crème à l’ambre à mesure que
+vous tirez, est pleine dès une traction de 150 pixels, et reste vide tant que lâcher annulerait le
+coup. Ses deux repères marquent le tiers et les deux tiers de la pleine force.&lt;/p&gt;
 &lt;p&gt;Maintenez une flèche enfoncée et la visée continue de tourner, ou la traction de s’allonger. Un tir visé
 au clavier est exactement celui que vous obtiendriez en appuyant sur la bille avec la souris, en tirant
 jusqu’au premier point de la ligne et en relâchant là.&lt;/p&gt;
@@ -1130,7 +1138,7 @@ disposition courante (A en bas des quatre, B à droite, Y en haut).&lt;/p&gt;
 &lt;tr&gt;&lt;th&gt;Commande&lt;/th&gt;&lt;th&gt;Sur la table, à votre tour&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Stick gauche&lt;/td&gt;&lt;td&gt;Oriente la visée dans la direction où la bille doit partir&#xa0;; si aucune bille n’est prise, il prend votre première.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Stick droit, gâchettes&lt;/td&gt;&lt;td&gt;Poussez le stick droit vers le haut, ou pressez la gâchette droite, pour tirer plus loin&#xa0;; vers le bas, ou la gâchette gauche, pour moins. À fond, la traction passe de la plus courte à la plus longue en un peu plus d’une seconde.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Boutons de tranche&lt;/td&gt;&lt;td&gt;La bille précédente (gauche) ou suivante (droite), comme &lt;kbd&gt;Maj&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt; et &lt;kbd&gt;Tab&lt;/kbd&gt;.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Boutons d’épaule&lt;/td&gt;&lt;td&gt;La bille précédente (gauche) ou suivante (droite), comme &lt;kbd&gt;Maj&lt;/kbd&gt;+&lt;kbd&gt;Tab&lt;/kbd&gt; et &lt;kbd&gt;Tab&lt;/kbd&gt;.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;Croix directionnelle&lt;/td&gt;&lt;td&gt;Gauche et droite tournent la visée de 0,5° à la fois&#xa0;; haut et bas changent la traction de 5 pixels à la fois.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;A&lt;/td&gt;&lt;td&gt;Tire.&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td class=&quot;key&quot;&gt;B&lt;/td&gt;&lt;td&gt;Annule le tir.&lt;/td&gt;&lt;/tr&gt;

@@ -15,7 +15,8 @@ const char* const kCaptions[] = {
     TR_TEXT("Result", "START DUEL LEVEL"), TR_TEXT("Result", "REPEAT LAST LEVEL"),
     TR_TEXT("Result", "REPEAT LAST LEVEL")};
 // The statistics' captions: each is followed by " - " and its number, except "Goals", whose numbers
-// stand at fixed places after it.
+// stand after it at the places they have in English, moved by as much as the caption is wider or
+// narrower than "Goals".
 const char* const kStrikes = TR_TEXT("Result", "Strikes");
 const char* const kMisses = TR_TEXT("Result", "Misses");
 const char* const kGoals = TR_TEXT("Result", "Goals");
@@ -30,6 +31,12 @@ constexpr int kGoalsNumberX = 55, kOwnGoalsX = 67, kOwnGoalsWideX = 75;
 // The dark panel the texts stand on ends here (assets/gen/results.cpp); every text keeps a margin
 // from its edge and from the next column.
 constexpr int kPanelRight = 246, kMargin = 6;
+
+// How much wider (or, negative, narrower) "Goals -" is in the player's language than in English.
+int GoalsShift(const platform::Font& font) {
+  return platform::Picture::TextWidth(Caption(kGoals) + " -", font) -
+         platform::Picture::TextWidth("Goals -", font);
+}
 
 }  // namespace
 
@@ -78,10 +85,11 @@ void TView::DrawResult(const TMatch& match, const TZoneColors& colors, Outcome o
     line(0, Caption(kStrikes) + " - " + std::to_string(m.Strikes[t]));
     line(1, Caption(kMisses) + " - " + std::to_string(m.Misses[t]));
     line(2, Caption(kGoals) + " -");
+    const int shift = GoalsShift(font);
     font.color = colors.TeamColor[u];  // the other side's balls this side sank, in their colour
-    StatImage.TextOut(x + kGoalsNumberX, kRowY[2], std::to_string(m.Goals[t]), font, brush);
+    StatImage.TextOut(x + shift + kGoalsNumberX, kRowY[2], std::to_string(m.Goals[t]), font, brush);
     font.color = colors.TeamColor[t];
-    StatImage.TextOut(x + (m.Goals[t] <= 9 ? kOwnGoalsX : kOwnGoalsWideX), kRowY[2],
+    StatImage.TextOut(x + shift + (m.Goals[t] <= 9 ? kOwnGoalsX : kOwnGoalsWideX), kRowY[2],
                       ": " + std::to_string(m.OwnGoals[t]), font, brush);
     line(3, Caption(kDouble) + " - " + std::to_string(m.Doubles[t]));
     line(4, Caption(kTriple) + " - " + std::to_string(m.Triples[t]));
@@ -97,7 +105,9 @@ std::vector<TTextRoom> ResultTextRooms() {
     const int right = i == 0 ? x + kColumnWidth - kMargin : kPanelRight - kMargin;
     for (const char* caption : {kStrikes, kMisses, kDouble, kTriple})
       rooms.push_back({Caption(caption) + " - 99", right - x});
-    rooms.push_back({Caption(kGoals) + " -", kGoalsNumberX - kMargin / 2});
+    // The goals' numbers follow the caption, as far as two-digit numbers take them (in English to
+    // within half the margin of the edge).
+    rooms.push_back({": 99", right + kMargin / 2 - x - GoalsShift(kResultFont) - kOwnGoalsWideX});
   }
   return rooms;
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kWidth = 350, kHeight = 245;
 // The statistics panel, and the text box colours the game uses on it.
-constexpr int kPanelLeft = 15, kPanelTop = 100, kPanelRight = 246;
+constexpr int kPanelLeft = 15, kPanelTop = 100, kPanelRight = 246, kPanelBottomMargin = 8;
 // The headline and the subline stand above the emblems (the trophy, the stars, the sunk ball and
 // the balls of a draw all lie lower): only the picture's edge, less a margin, bounds them.
 constexpr int kTextRight = kWidth - 12;
@@ -269,9 +269,11 @@ QImage ResultPicture(Result r) {
     Star(p, QPointF(336, 96), 7, QColor(255, 230, 120));
     Star(p, QPointF(334, 150), 6, QColor(255, 230, 120));
   }
-  // The statistics panel runs off the bottom edge.
-  InsetPanel(p, QRectF(kPanelLeft, kPanelTop, kPanelRight - kPanelLeft, kHeight - kPanelTop + 12), 8,
-             s.panel);
+  // The statistics panel stands whole inside the picture, its rounded foot clear of the frame the
+  // game draws round the picture.
+  InsetPanel(
+      p, QRectF(kPanelLeft, kPanelTop, kPanelRight - kPanelLeft, kHeight - kPanelBottomMargin - kPanelTop), 8,
+      s.panel);
   p.end();
   TextStyle head{MakeFont(Face::kSerifBold, duo                  ? 30
                                             : r == Result::kZone ? 34

@@ -596,7 +596,7 @@ dotted aim line, just as if you had pressed on it with the mouse. The first ball
 aims at the middle of the table, at a middle strength (2 of 3).</p>
 <table>
 <tr><th>Key</th><th>What it does</th></tr>
-<tr><td class="key"><kbd>Tab</kbd>, <kbd>Shift</kbd>+<kbd>Tab</kbd></td><td>The next or the previous of the balls you may take, round and round. The aim keeps its direction and strength as you step.</td></tr>
+<tr><td class="key"><kbd>Tab</kbd>, <kbd>Shift</kbd>+<kbd>Tab</kbd></td><td>The next or the previous of the balls you may take, round and round: from left to right across the table, and balls that stand one above the other from top to bottom. The aim keeps its direction and strength as you step.</td></tr>
 <tr><td class="key"><kbd>←</kbd> <kbd>→</kbd></td><td>Turn the aim 5° at a time, anticlockwise or clockwise; 72 presses turn it right round.</td></tr>
 <tr><td class="key"><kbd>Shift</kbd>+<kbd>←</kbd> <kbd>→</kbd></td><td>Turn it 0.5° at a time, for a fine cut.</td></tr>
 <tr><td class="key"><kbd>↑</kbd> <kbd>↓</kbd></td><td>Pull back further or less, 5 pixels at a time (a tenth of the strength), from 25 pixels to 150 (full strength), the range of a pull with the mouse.</td></tr>
@@ -604,6 +604,10 @@ aims at the middle of the table, at a middle strength (2 of 3).</p>
 <tr><td class="key"><kbd>Space</kbd> or <kbd>Enter</kbd></td><td>Shoot.</td></tr>
 <tr><td class="key"><kbd>Esc</kbd></td><td>Call the shot off. The next <kbd>Esc</kbd> leaves the level for the level-select screen.</td></tr>
 </table>
+<p>While you aim, with the mouse or the keys, a small gauge at the right end of the menu bar shows the
+pull as a share of the strongest shot: it fills from cream to amber as you pull back, is full from a
+pull of 150 pixels on, and stands empty while letting go would call the shot off. Its two marks are a
+third and two thirds of full strength.</p>
 <p>Hold an arrow key and the aim keeps turning, or the pull keeps growing. A shot aimed with the keys
 is exactly the shot you would get by pressing on the ball with the mouse, pulling back to the first
 dot of the line and letting go there.</p>

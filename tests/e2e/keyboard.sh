@@ -71,6 +71,7 @@ wait_report '^phase settling' && pass "Enter starts the level" || fail "Enter: $
 # target_x target_y".
 choose_shot() {
   awk '
+    BEGIN {nh = 0; nb = 0}  # counted from 0, or the first hole and ball would be filed under ""
     /^first / {first = $2} /^human / {human = $2}
     /^hole / {hx[nh] = $2; hy[nh] = $3; nh++}
     /^ball / {bx[nb] = $2; by[nb] = $3; bt[nb] = $4; nb++}

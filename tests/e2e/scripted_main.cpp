@@ -5,9 +5,11 @@
 // paint of the table, what each tick changed on screen and whether the paints covered it.
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QRegion>
@@ -30,6 +32,7 @@
 #include "shell/application.h"
 #include "shell/language.h"
 #include "shell/main_form.h"
+#include "shell/pull_gauge.h"
 #include "shell/qt_window.h"
 #include "shell/table_view.h"
 #include "shell/turn_status.h"
@@ -63,6 +66,23 @@ QByteArray PlanLine(const GameState& s) {
   return "plan " + QByteArray::number(int(plan.PressPoint.x)) + " " +
          QByteArray::number(int(plan.PressPoint.y)) + " " + QByteArray::number(int(plan.AimPoint.x)) + " " +
          QByteArray::number(int(plan.AimPoint.y)) + "\n";
+}
+
+QByteArray MenuBarLine(const QMenuBar& bar) {
+  QByteArray text = "bar " + QByteArray::number(bar.hasFocus() ? 1 : 0) + " " +
+                    (bar.activeAction() ? bar.activeAction()->text().toUtf8() : QByteArray("-")) + "\n";
+  const auto* popup = qobject_cast<const QMenu*>(QApplication::activePopupWidget());
+  text += "popup " + QByteArray::number(popup ? 1 : 0) + "\n";
+  if (!popup) return text;
+  for (QAction* a : popup->actions()) {
+    if (!a->isVisible() || a->isSeparator()) continue;
+    const QRect r = popup->actionGeometry(a);
+    const QPoint at = popup->mapToGlobal(r.topLeft());
+    text += "popupitem " + QByteArray::number(at.x()) + " " + QByteArray::number(at.y()) + " " +
+            QByteArray::number(r.width()) + " " + QByteArray::number(r.height()) + " " + a->text().toUtf8() +
+            "\n";
+  }
+  return text;
 }
 
 void WriteReport(const GameState& s, const TWindow& w, const QString& status, const QRect& view,
@@ -117,6 +137,11 @@ void WriteReport(const GameState& s, const TWindow& w, const QString& status, co
             QByteArray::number(r.width()) + " " + QByteArray::number(r.height()) + " " + a->text().toUtf8() +
             "\n";
   }
+  // The keyboard's owner: "bar" while the menu bar takes the keys (the item it highlights, or "-"), an
+  // open menu's items on the screen ("popupitem X Y W H TEXT"), and the pull gauge.
+  text += MenuBarLine(bar);
+  text += "gauge " + QByteArray::number(form.PullGauge()->Aiming() ? 1 : 0) + " " +
+          QByteArray::number(form.PullGauge()->Share(), 'g', 6) + "\n";
   text += "balls " + QByteArray::number(s.Table.BallCount) + "\n";
   for (int i = 0; i < s.Table.BallCount; ++i) {
     const Ball& b = s.Table.Balls[i];
@@ -279,7 +304,8 @@ int main(int argc, char** argv) {
           QByteArray::number(s.LevelSelect.LevelFocus.Shown) + QByteArray::number(s.Match.TeamToShoot) +
           QByteArray::number(s.Hint.Shown) + QByteArray::number(s.Players.TwoPlayers) +
           QByteArray::number(s.Match.CurLevel) + QByteArray::number(view.width()) +
-          QByteArray::number(view.height());
+          QByteArray::number(view.height()) + MenuBarLine(*form.menuBar()) +
+          QByteArray::number(form.PullGauge()->Share());
       if (!report.isEmpty() && now != last)
         WriteReport(s, form.Window(), status, view, *form.menuBar(), form, report);
       last = now;
