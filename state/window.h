@@ -68,8 +68,9 @@ class TWindow {
   virtual void EraseSelectionMark(const Table& table, const TAim& aim) = 0;
   virtual void DrawAimLine(const Table& table, const TAim& aim, const TZoneColors& colors) = 0;
   virtual void EraseAimLine() = 0;
-  // The hint's mark and dotted line, in a colour of their own that stands out from the zone's line
-  // colour; erasing gives every pixel they covered its colour back.
+  // The hint's plan: the ways of its balls and the hole it aims for, in colours of their own that
+  // stand out on every zone; erasing gives every pixel it covered its colour back. Whatever was
+  // drawn over it is taken off first.
   virtual void DrawHint(const Table& table, const THint& hint, const TZoneColors& colors) = 0;
   virtual void EraseHint() = 0;
   // The result picture of `outcome`, with the match's counts in the sides' colours.

@@ -53,19 +53,17 @@ struct TAimLineSave {
   int32_t Count = 0;
 };
 
-// The hint's mark and line: a magenta of their own, apart from every zone's line colour and both
-// teams' balls; light on a table whose aim line is light (a dark table), deep on one whose line is
-// dark (a light table), so that it stands out as the zone's own line does.
-constexpr platform::Color kHintColorLight = platform::RGB(255, 96, 255);
-constexpr platform::Color kHintColorDeep = platform::RGB(128, 0, 150);
-platform::Color HintColor(platform::Color line_color);
+// The hint: a light line with a dark edge on each side, which stands out on every zone's cloth, on
+// the wood and on both teams' balls, at every scale the table is shown at.
+constexpr platform::Color kHintCore = platform::RGB(255, 236, 120);
+constexpr platform::Color kHintEdge = platform::RGB(40, 16, 0);
 
-constexpr int kMarkSaveSide = 12;  // room for the selection mark's box, 10 or 11 pixels a side
-
+// What the hint covers: the display picture as it was before, and which of its pixels the hint
+// painted within Box. Made once, at the first hint.
 struct THintSave {
-  TAimLineSave Line;
-  IntRect Mark;  // clipped to the picture
-  platform::Color MarkPixels[kMarkSaveSide * kMarkSaveSide] = {};
+  platform::Picture Under;
+  std::vector<uint8_t> Painted;  // by pixel, row by row
+  IntRect Box;                   // the pixels painted lie inside
 };
 
 class TView : public TWindow {

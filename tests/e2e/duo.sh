@@ -104,17 +104,30 @@ shot hint_before
 xdotool key h
 wait_report '^hint 1' 20 && pass "H shows a hint" || fail "H showed no hint: $(grep '^status' "$report")"
 shot hint_shown
-hinted=$(count_colour "$out/hint_shown.png" 790x520+$ox+$((oy + top)) 255,96,255)
-[ "$hinted" -gt 40 ] && pass "the hint's mark and line are drawn in their own colour ($hinted pixels)" ||
+hinted=$(count_colour "$out/hint_shown.png" 790x520+$ox+$((oy + top)) 255,236,120)
+[ "$hinted" -gt 200 ] && pass "the hint's ways and hole are drawn in its own light line ($hinted pixels)" ||
   fail "no hint pixels ($hinted)"
-# The player acts: a press on the table (the right button, which chooses nothing) takes it off.
+# A right press takes no ball: the hint stays.
 xdotool mousemove --window "$wid" 5 $((5 + top)) click 3
-wait_report '^hint 0' 20 && pass "the hint goes when the player acts" || fail "the hint stayed"
-shot hint_gone
-left=$(count_colour "$out/hint_gone.png" 790x520+$ox+$((oy + top)) 255,96,255)
-n=$(differing "$out/hint_before.png" "$out/hint_gone.png")
-[ "$left" -eq 0 ] && [ "${n%% *}" -lt 50 ] && pass "the table is as before the hint" ||
-  fail "the hint left $left pixels, $n differ"
+sleep 0.5
+grep -q '^hint 1' "$report" && pass "a press on no ball leaves the hint" || fail "the hint went on a press"
+# H again takes it: the hinted ball, aimed as the keys aim; Space shoots it, and it pots.
+balls_before=$(field balls)
+xdotool key h
+wait_report '^keyaim 1' 20 && pass "H again takes the hint" || fail "H did not take the hint"
+shot hint_taken
+grep -q '^hint 1' "$report" && pass "the hint stays under the aim taken" || fail "taking the hint took it off"
+xdotool key space
+wait_report '^phase rolling' 20 || true
+wait_report '^phase (user|computer-wait|result)' 300 || fail "the hinted shot never came to rest"
+shot hint_shot
+balls_after=$(field balls)
+[ "$balls_after" -lt "$balls_before" ] && pass "the hint taken with H and shot with Space pots ($balls_before to $balls_after balls)" ||
+  fail "the hinted shot sank nothing ($balls_before balls before, $balls_after after)"
+stop_game
+start_game 11
+xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
+wait_report '^phase user' || fail "no first turn"
 # The menu bar's "Hint" item does the same.
 read -r hx hy < <(awk '$1 == "hint-item" {print $2, $3}' "$report")
 xdotool mousemove --window "$wid" "$hx" "$hy" click 1
