@@ -140,10 +140,11 @@ TEST(TwoPlayers, the_second_person_takes_the_computers_side_and_only_its_balls) 
   EXPECT_FALSE(s->Timer(GameTimer::Analyz));
   EXPECT_EQ(PlayerOf(s->Players, s->Match, s->Match.TeamToShoot), 2);
   const TStatus status = StatusOf(s->Controls, s->Match, s->Players, s->Hint);
-  EXPECT_STREQ(status.Text, "Player 2");
+  EXPECT_STREQ(status.Text, "Player 2's turn");
   ASSERT_TRUE(status.ShowSides);
-  EXPECT_EQ(status.Sides[0], 0) << "Player 1's side comes first";
-  EXPECT_EQ(status.Sides[1], 1);
+  EXPECT_EQ(status.Sides[0], 1) << "Player 2's side does not come first on Player 2's turn";
+  EXPECT_EQ(status.Sides[1], 0);
+  EXPECT_EQ(status.BallsLeft[0], s->Match.BallsLeft[1]) << "the counts do not follow their sides";
   for (int i = 0; i < s->Aim.SelectableBalls.Count; ++i) {
     const IntRect& r = s->Aim.SelectableBalls.Rects[i];
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
@@ -154,7 +155,9 @@ TEST(TwoPlayers, the_second_person_takes_the_computers_side_and_only_its_balls) 
   EXPECT_FALSE(PickBall(s->Aim, s->Table, s->Players, s->Match, int(own.X), int(own.Y)))
       << "Player 2 took Player 1's ball";
   s->Match.TeamToShoot = 0;
-  EXPECT_STREQ(StatusOf(s->Controls, s->Match, s->Players, s->Hint).Text, "Player 1");
+  const TStatus first = StatusOf(s->Controls, s->Match, s->Players, s->Hint);
+  EXPECT_STREQ(first.Text, "Player 1's turn");
+  EXPECT_EQ(first.Sides[0], 0) << "Player 1's side does not come first on Player 1's turn";
 }
 
 TEST(TwoPlayers, the_choice_changes_on_the_level_select_screen_only_and_gives_up_a_left_level) {

@@ -1276,16 +1276,20 @@ Während der Computer zielt, wartet er, wie Maus und Tasten.&lt;/p&gt;</translat
         <translation>Spieler 1: Nimm eine Kugel, ihre Farbe wird deine Seite</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Spieler 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Spieler 2</translation>
-    </message>
-    <message>
         <source>Hint: no pot to be found</source>
         <translation>Tipp: keine Kugel zu versenken</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s turn</source>
+        <translation>Spieler 1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s turn</source>
+        <translation>Spieler 2 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Two players at one computer</source>
+        <translation>Zwei Spieler an einem Computer</translation>
     </message>
 </context>
 <context>

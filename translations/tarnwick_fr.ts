@@ -1276,16 +1276,20 @@ pendant que l’ordinateur vise, elle attend, comme la souris et le clavier.&lt;
         <translation>Joueur 1 : prenez une bille, sa couleur sera votre camp</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Joueur 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Joueur 2</translation>
-    </message>
-    <message>
         <source>Hint: no pot to be found</source>
         <translation>Conseil : aucune bille à empocher</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s turn</source>
+        <translation>Au tour du joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s turn</source>
+        <translation>Au tour du joueur 2</translation>
+    </message>
+    <message>
+        <source>Two players at one computer</source>
+        <translation>Deux joueurs sur un même ordinateur</translation>
     </message>
 </context>
 <context>

@@ -66,18 +66,25 @@ while [ $shots -lt 80 ]; do
   wait_report '^phase (user|result)' 300 || { fail "the table never came to rest"; break; }
   grep -q '^phase result' "$report" && break
   status=$(grep '^status' "$report" | cut -d' ' -f2-)
-  if [ "$status" = "Player 1" ] && [ $seen1 = 0 ]; then seen1=1; shot duo_player1; fi
-  if [ "$status" = "Player 2" ] && [ $seen2 = 0 ]; then seen2=1; shot duo_player2; fi
+  if [ "$status" = "Player 1's turn" ] && [ $seen1 = 0 ]; then seen1=1; shot duo_player1; fi
+  if [ "$status" = "Player 2's turn" ] && [ $seen2 = 0 ]; then seen2=1; shot duo_player2; fi
   grep -q '^phase computer-wait' "$report" && fail "the computer aimed in a two-player game"
   # Player 1 holds back until Player 2 has had the table, which a perfect player 1 might never give up.
   soft=""
-  [ $seen2 = 0 ] && [ "$status" != "Player 2" ] && soft=soft
+  [ $seen2 = 0 ] && [ "$status" != "Player 2's turn" ] && soft=soft
   play_planned $soft || { fail "no shot to play"; break; }
   shots=$((shots + 1))
   wait_report '^phase (rolling|result)' 50 || true
 done
-[ $seen1 = 1 ] && pass "the status says \"Player 1\" on Player 1's turn" || fail "never \"Player 1\""
-[ $seen2 = 1 ] && pass "the status says \"Player 2\" on Player 2's turn" || fail "never \"Player 2\""
+[ $seen1 = 1 ] && pass "the status says \"Player 1's turn\"" || fail "never \"Player 1's turn\""
+[ $seen2 = 1 ] && pass "the status says \"Player 2's turn\"" || fail "never \"Player 2's turn\""
+# The table's frame takes the colour of the side whose turn it is: the two turns' frames differ.
+if [ $seen1 = 1 ] && [ $seen2 = 1 ]; then
+  edge() { convert "$out/$1.png" -crop 1x1+$((ox + 2))+$((oy + top + 260)) -format '%[pixel:p{0,0}]' info:; }
+  [ "$(edge duo_player1)" != "$(edge duo_player2)" ] &&
+    pass "the table's frame shows whose turn it is ($(edge duo_player1) against $(edge duo_player2))" ||
+    fail "the frame is the same on both players' turns"
+fi
 if grep -q '^phase result' "$report"; then
   pass "a two-player level played with the mouse for both sides ends after $shots shots"
   shot duo_result
