@@ -1150,12 +1150,12 @@ Tipp. Einen Tipp zu verlangen ändert nichts am Spiel.&lt;/p&gt;</translation>
         <translation>Ein Tipp zum ersten Stoß des zweiten Levels von %1, geplant von der Suche des Spiels selbst auf einem Tisch, den das Spiel selbst aufgestellt hat: Die umringte Kugel %2.</translation>
     </message>
     <message>
-        <source>Close-up of the hinted ball with its ring and the line of its way</source>
-        <translation>Nahaufnahme der empfohlenen Kugel mit ihrem Ring und der Linie ihres Weges</translation>
+        <source>Close-up of the hint: the ringed ball, the way of each ball and the ringed hole</source>
+        <translation>Nahaufnahme des Tipps: die umringte Kugel, der Weg jeder Kugel und das umringte Loch</translation>
     </message>
     <message>
-        <source>The same hint close up, twice the size: the line runs from the ringed ball the way it will go.</source>
-        <translation>Derselbe Tipp von nahem, doppelt so groß: Die Linie läuft von der umringten Kugel in die Richtung, in die sie rollen wird.</translation>
+        <source>The same hint close up, twice the size: each ball’s way, from the ringed ball to the ringed hole.</source>
+        <translation>Derselbe Tipp von nahem, doppelt so groß: der Weg jeder Kugel, von der umringten Kugel bis zum umringten Loch.</translation>
     </message>
 </context>
 <context>

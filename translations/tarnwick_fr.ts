@@ -1150,12 +1150,12 @@ a pas de conseil. En demander un ne change rien au jeu.&lt;/p&gt;</translation>
         <translation>Un conseil pour le premier coup du deuxième niveau de %1, préparé par la recherche du jeu lui-même sur une table que le jeu a disposée : la bille entourée d’un anneau %2.</translation>
     </message>
     <message>
-        <source>Close-up of the hinted ball with its ring and the line of its way</source>
-        <translation>Gros plan de la bille conseillée, avec son anneau et le trait de son chemin</translation>
+        <source>Close-up of the hint: the ringed ball, the way of each ball and the ringed hole</source>
+        <translation>Gros plan du conseil : la bille entourée d’un anneau, le chemin de chaque bille et le trou entouré d’un anneau</translation>
     </message>
     <message>
-        <source>The same hint close up, twice the size: the line runs from the ringed ball the way it will go.</source>
-        <translation>Le même conseil de près, deux fois plus grand : le trait part de la bille entourée d’un anneau dans le sens où elle partira.</translation>
+        <source>The same hint close up, twice the size: each ball’s way, from the ringed ball to the ringed hole.</source>
+        <translation>Le même conseil de près, deux fois plus grand : le chemin de chaque bille, de la bille entourée d’un anneau jusqu’au trou entouré d’un anneau.</translation>
     </message>
 </context>
 <context>

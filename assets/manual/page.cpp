@@ -680,22 +680,22 @@ the keys first. On the opening shot it looks at both colours and shows a straigh
 search finds nothing to sink, the menu bar says so. On Hard, and with two players, there is no hint.
 Asking for one changes nothing of the game.</p>)")
                .arg(Q(Item("Options")), Q(Item("Two players")), Q(Item("Menu")), Q(Item("Hint"))));
-  out += Figure(
-      hint.table, Encoding::kPng,
-      S(Tr("Manual",
-           "The table of %1 with twelve balls a side; light lines with a dark edge run from a ringed "
-           "ball to the ball it strikes and on into a ringed hole")
-            .arg(gen::ZoneName(0))),
-      S(Tr("Manual",
-           "A hint on the opening shot of the second level of %1, planned by the game’s own search on "
-           "a table the game laid out itself: the ringed ball %2.")
-            .arg(Q(Zone(0)), how)));
+  out +=
+      Figure(hint.table, Encoding::kPng,
+             S(Tr("Manual",
+                  "The table of %1 with twelve balls a side; light lines with a dark edge run from a ringed "
+                  "ball to the ball it strikes and on into a ringed hole")
+                   .arg(gen::ZoneName(0))),
+             S(Tr("Manual",
+                  "A hint on the opening shot of the second level of %1, planned by the game’s own search on "
+                  "a table the game laid out itself: the ringed ball %2.")
+                   .arg(Q(Zone(0)), how)));
   out += Figure(
       hint.close, Encoding::kPng,
-      S(Tr("Manual", "Close-up of the hinted ball with its ring and the line of its way")),
+      S(Tr("Manual", "Close-up of the hint: the ringed ball, the way of each ball and the ringed hole")),
       S(Tr("Manual",
-           "The same hint close up, twice the size: the line runs from the ringed ball the way it "
-           "will go.")));
+           "The same hint close up, twice the size: each ball’s way, from the ringed ball to the "
+           "ringed hole.")));
   return out + "</section>\n";
 }
 
