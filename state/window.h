@@ -48,9 +48,10 @@ class TWindow {
   // held back by the window, or refused by the game (GameState::InputRefused).
   virtual void ProcessPendingEvents() = 0;
 
-  // Repaints the level-select picture for the difficulty and the unlocked levels, its buttons where
-  // the level-select geometry puts them, and the keys' focus.
-  virtual void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select) = 0;
+  // Repaints the level-select picture for the difficulty, the unlocked levels and whether two players
+  // play, its buttons where the level-select geometry puts them, and the keys' focus.
+  virtual void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select,
+                               bool two_players) = 0;
 
   // Pictures of the table.
   virtual void InstallZone(int zone) = 0;  // its background and ball pictures become current
@@ -91,7 +92,7 @@ class TNullWindow : public TWindow {
   void StopTimer(GameTimer) override {}
   bool TimerEnabled(GameTimer) const override { return false; }
   void ProcessPendingEvents() override {}
-  void RedrawLevelMenu(const TProgressSettings&, const TLevelSelect&) override {}
+  void RedrawLevelMenu(const TProgressSettings&, const TLevelSelect&, bool) override {}
   void InstallZone(int) override {}
   void ShowCleanTable() override {}
   void EraseBalls(const Table&) override {}

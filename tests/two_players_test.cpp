@@ -176,6 +176,29 @@ TEST(TwoPlayers, the_choice_changes_on_the_level_select_screen_only_and_gives_up
   EXPECT_FALSE(s->Players.TwoPlayers);
 }
 
+// The level-select picture shows the choice: the two players' plate under the difficulty badge while
+// it is ticked, the picture as it was once it is not.
+TEST(TwoPlayers, the_level_select_picture_shows_the_plate_while_two_players_play) {
+  constexpr platform::Color kMenu = platform::RGB(20, 60, 50), kPlate = platform::RGB(200, 160, 60);
+  auto s = MakeTable();
+  InstallTestZone(*s, 0);
+  s->View.Stored.MenuJpgImage.SetSize(kTableWidth, kTableHeight + 2, kMenu);
+  s->View.Stored.TwoPlayersImage.SetSize(137, 46, kPlate);
+  s->Controls.MenuImageVisible = true;
+  RedrawLevelMenu(*s);
+  const platform::Picture alone = s->View.MenuImage;
+  MPlayersClick(*s);
+  ASSERT_TRUE(s->Players.TwoPlayers);
+  const platform::Picture& menu = s->View.MenuImage;
+  for (const auto& [x, y] : {std::pair{602, 294}, std::pair{738, 339}, std::pair{670, 316}})
+    EXPECT_EQ(menu.Pixel(x, y), kPlate) << "no plate at " << x << ", " << y;
+  for (const auto& [x, y] :
+       {std::pair{601, 316}, std::pair{739, 316}, std::pair{670, 293}, std::pair{670, 340}})
+    EXPECT_EQ(menu.Pixel(x, y), alone.Pixel(x, y)) << "the plate runs over " << x << ", " << y;
+  MPlayersClick(*s);
+  EXPECT_TRUE(s->View.MenuImage == alone) << "the plate stayed with one player";
+}
+
 TEST(TwoPlayers, one_player_keeps_the_computers_side_and_the_users_progress) {
   auto s = MakeTable();
   InstallTestZone(*s, 0);

@@ -105,6 +105,10 @@ Durchsuchte Ordner, in dieser Reihenfolge:</translation>
         <source>the difficulty</source>
         <translation>um die Stufe zu ändern</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

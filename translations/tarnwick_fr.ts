@@ -105,6 +105,10 @@ Dossiers essayés, dans cet ordre&#xa0;:</translation>
         <source>the difficulty</source>
         <translation>pour changer de difficulté</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -42,6 +42,7 @@ struct TStoredPictures {
   platform::Picture Player2WonImage;
   platform::Picture HardImage;
   platform::Picture EasyImage;
+  platform::Picture TwoPlayersImage;  // the plate under the badge while two players play
 };
 
 // The pixels under the aim line, saved in drawing order so that erasing in reverse gives every
@@ -85,7 +86,8 @@ class TView : public TWindow {
   THintSave HintSave;
   int BlinkPhase = 0;  // the button picture the current level's button shows next (0 or 2)
 
-  void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select) override;
+  void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select,
+                       bool two_players) override;
   void InstallZone(int zone) override;
   void ShowCleanTable() override;
   void EraseBalls(const Table& table) override;
