@@ -10,9 +10,10 @@
 
 namespace {
 
-// Half-widths in table pixels: the core is 3 pixels wide, with 1.5 pixels of edge on each side.
+// Half-widths in table pixels: the core is 3 pixels wide, with 2 pixels of edge on each side, so that
+// the light core stands apart also on the pale cloths (marble, ice, sandstone).
 constexpr float kCoreHalf = 1.5f;
-constexpr float kEdgeHalf = 3.0f;
+constexpr float kEdgeHalf = 3.5f;
 constexpr float kBallRing = 25.0f;  // around the struck ball's centre, clear of its sprite
 constexpr float kHoleRingGap = 6.0f;
 constexpr float kBallRadius = 20.0f;
