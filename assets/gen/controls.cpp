@@ -19,6 +19,19 @@ namespace {
 
 QColor ToQColor(Rgb c) { return QColor::fromRgbF(Clamp01(c.r), Clamp01(c.g), Clamp01(c.b)); }
 
+// The badge's and the plate's plaque: dark wood in a gold frame, 3 pixels inside a piece of the
+// given size.
+void Plaque(QPainter& p, int width, int height) {
+  const QRectF plaque(3, 3, width - 6, height - 6);
+  QLinearGradient wood(0, 0, 0, height);
+  wood.setColorAt(0, QColor(44, 34, 26));
+  wood.setColorAt(1, QColor(18, 14, 10));
+  p.setPen(Qt::NoPen);
+  p.setBrush(wood);
+  p.drawRoundedRect(plaque, 10, 10);
+  GoldFrame(p, plaque, 10, 2.5f);
+}
+
 void PlayMark(QPainter& p, QColor colour) {
   QPainterPath tri;
   tri.moveTo(10, 7.5);
@@ -121,15 +134,7 @@ QImage DifficultyBadge(const QImage& under, Difficulty d) {
   QImage img = under.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  // Plaque.
-  const QRectF plaque(3, 3, kBadgeWidth - 6, kBadgeHeight - 6);
-  QLinearGradient wood(0, 0, 0, kBadgeHeight);
-  wood.setColorAt(0, QColor(44, 34, 26));
-  wood.setColorAt(1, QColor(18, 14, 10));
-  p.setPen(Qt::NoPen);
-  p.setBrush(wood);
-  p.drawRoundedRect(plaque, 10, 10);
-  GoldFrame(p, plaque, 10, 2.5f);
+  Plaque(p, kBadgeWidth, kBadgeHeight);
   // The dial button fills the square that takes the clicks: (11, 12) to (79, 80) in the badge.
   const QRectF key(11, 12, 68, 68);
   QLinearGradient bevel(key.topLeft(), key.bottomRight());
@@ -193,14 +198,7 @@ QImage TwoPlayersPlate(const QImage& under, Color8 side1, Color8 side2) {
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF plaque(3, 3, kPlayersPlateWidth - 6, kPlayersPlateHeight - 6);
-    QLinearGradient wood(0, 0, 0, kPlayersPlateHeight);
-    wood.setColorAt(0, QColor(44, 34, 26));
-    wood.setColorAt(1, QColor(18, 14, 10));
-    p.setPen(Qt::NoPen);
-    p.setBrush(wood);
-    p.drawRoundedRect(plaque, 10, 10);
-    GoldFrame(p, plaque, 10, 2.5f);
+    Plaque(p, kPlayersPlateWidth, kPlayersPlateHeight);
   }
   // A ball of each side, the second a little behind the first.
   Canvas canvas = Canvas::FromImage(img);
