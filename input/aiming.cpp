@@ -31,12 +31,13 @@ bool OverSelectableBall(const GameState& state, int x, int y) {
 }  // namespace
 
 void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
-  ClearHint(state);
   switch (button) {
     case MouseButton::Left:
       // The mouse takes over from a ball aimed by keys or a controller.
       if (KeyAiming(state.Aim)) CancelAim(state);
-      if (PickBall(state.Aim, state.Table, state.Players, state.Match, x, y)) {
+      PickBall(state.Aim, state.Table, state.Players, state.Match, x, y);
+      HintOnAct(state, state.Aim.SelectedBall);
+      if (state.Aim.SelectedBall != -1) {
         const Ball& b = state.Table.Balls[state.Aim.SelectedBall];
         state.Aim.PressPoint = {b.X, b.Y};
         state.Aim.AimPoint = {float(x), float(y)};
@@ -46,8 +47,10 @@ void AreaImageMouseDown(GameState& state, MouseButton button, int x, int y) {
       break;
     case MouseButton::Right:
       if (state.Aim.SelectedBall != -1) CancelAim(state);
+      HintOnAct(state, -1);
       break;
     case MouseButton::Middle:
+      HintOnAct(state, -1);
       break;
   }
 }

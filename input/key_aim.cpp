@@ -26,8 +26,8 @@ void ShowAim(GameState& state) {
 }
 
 void Take(GameState& state, int32_t ball) {
-  ClearHint(state);
   if (state.Aim.SelectedBall != -1) CancelAim(state);
+  HintOnAct(state, ball);
   TKeyAim& k = state.Aim.KeyAim;
   const Ball& b = state.Table.Balls[ball];
   if (k.Fresh || k.Pull == 0) {
@@ -109,9 +109,22 @@ void ShootKeyAim(GameState& state) {
   ReleaseShot(state);
 }
 
+void TakeKeyAim(GameState& state, int32_t ball, FloatPoint dir, float pull) {
+  TKeyAim& k = state.Aim.KeyAim;
+  k.Dir = dir;
+  k.Pull = std::clamp(pull, kMinKeyPull, kMaxKeyPull);
+  k.Fresh = false;
+  Take(state, ball);
+}
+
 void CancelAim(GameState& state) {
   state.Window->EraseAimLine();
   state.Window->EraseSelectionMark(state.Table, state.Aim);
+  if (state.Hint.Shown) {
+    // The mark's square came back from the clean table: the hint under it is drawn again.
+    state.Window->EraseHint();
+    state.Window->DrawHint(state.Table, state.Hint, state.Colors);
+  }
   state.Aim.SelectedBall = -1;
   state.Aim.KeyAim.Active = false;
 }

@@ -38,6 +38,10 @@ int32_t TabOrder(const Table& table, const TPlayers& players, const TMatch& matc
 // when no ball may be taken.
 void StepBall(GameState& state, int step);
 
+// Takes `ball` aimed along `dir` (a unit vector) with `pull` brought within kMinKeyPull and
+// kMaxKeyPull, as if the keys had turned and pulled it there: the hint taken with H.
+void TakeKeyAim(GameState& state, int32_t ball, FloatPoint dir, float pull);
+
 // Turns the aim by `degrees`, clockwise on the table as it is seen.
 void TurnAim(GameState& state, float degrees);
 // Points the aim along (x, y), which need not be of unit length (a stick's deflection).

@@ -20,5 +20,5 @@ void RedrawLevelMenu(GameState& state) {
   state.LevelSelect.LevelFocus.Level = state.Match.CurLevel;
   // The redraw lets the window paint in its middle; whoever redraws goes on after it.
   const TInputRefusal refusal(state);
-  state.Window->RedrawLevelMenu(state.Settings, state.LevelSelect);
+  state.Window->RedrawLevelMenu(state.Settings, state.LevelSelect, state.Players.TwoPlayers);
 }

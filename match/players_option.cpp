@@ -1,6 +1,7 @@
 #include "match/players_option.h"
 
 #include "input/persons.h"
+#include "match/level_menu.h"
 #include "match/progress.h"
 
 bool ReadPlayersText(const std::optional<std::string>& text) { return text && ParseStoredInt(*text) == 2; }
@@ -13,6 +14,8 @@ void MPlayersClick(GameState& state) {
   if (!PlayersChangeable(state.Controls)) return;
   state.Players.TwoPlayers = !state.Players.TwoPlayers;
   state.Controls.MContinueEnabled = false;
+  // The level-select picture shows the choice.
+  RedrawLevelMenu(state);
 }
 
 bool PadPlaysTurn(const TPlayers& players, const TMatch& match, int slot, int pads) {

@@ -12,17 +12,24 @@ const char* const kYourTurn = TR_TEXT("Status", "Your turn");
 const char* const kComputersTurn = TR_TEXT("Status", "Computer's turn");
 const char* const kPlayer1sOpeningShot =
     TR_TEXT("Status", "Player 1: take a ball of either colour; it becomes your side");
-const char* const kPlayer1sTurn = TR_TEXT("Status", "Player 1");
-const char* const kPlayer2sTurn = TR_TEXT("Status", "Player 2");
+const char* const kPlayer1sTurn = TR_TEXT("Status", "Player 1's turn");
+const char* const kPlayer2sTurn = TR_TEXT("Status", "Player 2's turn");
 const char* const kHintNoPot = TR_TEXT("Status", "Hint: no pot to be found");
+const char* const kTwoPlayersOn = TR_TEXT("Status", "Two players at one computer");
 }  // namespace
 
-const char* const kStatusTexts[8] = {
-    kSettling,     kOpeningShot,  kYourTurn, kComputersTurn, kPlayer1sOpeningShot,
-    kPlayer1sTurn, kPlayer2sTurn, kHintNoPot};
+const char* const kStatusTexts[9] = {kSettling,      kOpeningShot,         kYourTurn,
+                                     kComputersTurn, kPlayer1sOpeningShot, kPlayer1sTurn,
+                                     kPlayer2sTurn,  kHintNoPot,           kTwoPlayersOn};
 
 TStatus StatusOf(const TControls& controls, const TMatch& match, const TPlayers& players, const THint& hint) {
   TStatus s;
+  if (controls.MenuImageVisible && players.TwoPlayers) {
+    // The level-select screen says that the next level is played by two.
+    s.Kind = TStatusKind::TwoPlayersOn;
+    s.Text = kTwoPlayersOn;
+    return s;
+  }
   if (controls.MenuImageVisible || controls.StatImageVisible) return s;
   s.Zone = match.CurLevel / kLevelsPerZone;
   if (match.SettlePhase) {
@@ -53,9 +60,11 @@ TStatus StatusOf(const TControls& controls, const TMatch& match, const TPlayers&
     s.ShowSides = true;
   }
   if (!s.ShowSides) return s;
-  s.Sides[0] = match.HumanTeam;
-  s.Sides[1] = match.ComputerTeam;
-  s.BallsLeft[0] = match.BallsLeft[match.HumanTeam];
-  s.BallsLeft[1] = match.BallsLeft[match.ComputerTeam];
+  // With two players the side whose turn it is comes first; alone, the player's own.
+  const bool turn_first = two && match.TeamToShoot == match.ComputerTeam;
+  s.Sides[0] = turn_first ? match.ComputerTeam : match.HumanTeam;
+  s.Sides[1] = turn_first ? match.HumanTeam : match.ComputerTeam;
+  s.BallsLeft[0] = match.BallsLeft[s.Sides[0]];
+  s.BallsLeft[1] = match.BallsLeft[s.Sides[1]];
   return s;
 }

@@ -1,5 +1,5 @@
 // The status at the right end of the menu bar: whose turn it is while a level is played, and each
-// side's balls left. Nothing is said on the level-select and result screens.
+// side's balls left. The level-select screen says when two players play; the result screen says nothing.
 #pragma once
 
 #include <cstdint>
@@ -19,13 +19,14 @@ enum class TStatusKind {
   Player1sOpeningShot,  // two players: Player 1 shoots first and takes a side with it
   Player1sTurn,
   Player2sTurn,
-  HintNoPot,  // the hint was asked for and the search found no pot
+  HintNoPot,     // the hint was asked for and the search found no pot
+  TwoPlayersOn,  // the level-select screen, with two players chosen
 };
 
 struct TStatus {
   TStatusKind Kind = TStatusKind::None;
   const char* Text = "";  // UTF-8, in English: the window shows it translated (context "Status")
-  // A turn names both sides: the user's side (Player 1's) first.
+  // A turn names both sides: the user's side first, or with two players the side whose turn it is.
   bool ShowSides = false;
   Team Sides[2] = {};
   int32_t BallsLeft[2] = {};  // in the order of Sides
@@ -33,7 +34,7 @@ struct TStatus {
 };
 
 // Every text the status shows, for a window that makes room for the longest.
-extern const char* const kStatusTexts[8];
+extern const char* const kStatusTexts[9];
 
 // The status of the game as it is now. While a shot rolls, the turn is that of the side that shot.
 TStatus StatusOf(const TControls& controls, const TMatch& match, const TPlayers& players, const THint& hint);

@@ -4,12 +4,22 @@
 
 void InHoleTimerTimer(GameState& state) {
   TWindow& w = *state.Window;
-  // A hint asked for while the in-hole pictures still showed lies over them: it is taken off first
-  // and put back after, so that taking it off later gives back the table without them.
+  // A hint asked for while the in-hole pictures still showed lies over them, and the aim over it:
+  // they are taken off first, in the reverse order of drawing, and put back after, so that taking
+  // them off later gives back the table without the pictures.
   const bool hint = state.Hint.Shown;
+  const bool aim = hint && state.Aim.SelectedBall != -1;
+  if (aim) {
+    w.EraseAimLine();
+    w.EraseSelectionMark(state.Table, state.Aim);
+  }
   if (hint) w.EraseHint();
   w.RemoveInHolePictures(state.Table);
   if (hint) w.DrawHint(state.Table, state.Hint, state.Colors);
+  if (aim) {
+    w.DrawSelectionMark(state.Table, state.Aim, state.Colors);
+    w.DrawAimLine(state.Table, state.Aim, state.Colors);
+  }
   w.StopTimer(GameTimer::InHole);
 }
 

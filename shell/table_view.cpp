@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -93,12 +94,25 @@ bool TTableView::event(QEvent* e) {
   return true;
 }
 
+int TurnSide(const GameState& state) {
+  const TControls& c = state.Controls;
+  const TMatch& m = state.Match;
+  if (!state.Players.TwoPlayers || c.MenuImageVisible || c.StatImageVisible || m.SettlePhase || m.FirstShot)
+    return -1;
+  return m.TeamToShoot;
+}
+
 void PaintTableArea(QPainter& painter, int width, int height, const GameState& state, const TView& view) {
   const TTableFit fit = FitTable(width, height);
   const platform::Picture& picture = state.Controls.MenuImageVisible ? view.MenuImage : view.AreaImage;
   const QRectF table(fit.Left, fit.Top, fit.Width, fit.Height);
-  // The surround, in four bands around the picture.
-  const QColor frame = FrameColour(picture);
+  // The surround, in four bands around the picture; with two players, in the colour of the side
+  // whose turn it is.
+  const int side = TurnSide(state);
+  const platform::Color turn = side == -1 ? 0 : state.Colors.TeamColor[side];
+  const QColor frame =
+      side == -1 ? FrameColour(picture)
+                 : QColor(int(platform::Red(turn)), int(platform::Green(turn)), int(platform::Blue(turn)));
   const QRectF area(0, 0, width, height);
   painter.fillRect(QRectF(0, 0, width, table.top()), frame);
   painter.fillRect(QRectF(0, table.bottom(), width, area.bottom() - table.bottom()), frame);
@@ -110,6 +124,20 @@ void PaintTableArea(QPainter& painter, int width, int height, const GameState& s
   // The pictures may run a little beyond the table (the backgrounds are 522 high): only the table
   // part is shown.
   painter.drawImage(table, View(picture), QRectF(0, 0, kTableWidth, kTableHeight));
+  if (side != -1) {
+    // The side's colour runs on inside the table's edge, with a dark line on its inner side, so that
+    // it is seen when the table fills the window too.
+    const qreal band = kTurnBand * fit.Scale;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(frame);
+    QPainterPath ring;
+    ring.addRect(table);
+    ring.addRect(table.adjusted(band, band, -band, -band));
+    painter.drawPath(ring);
+    painter.setPen(QPen(QColor(16, 16, 16), std::max<qreal>(1.0, fit.Scale)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(table.adjusted(band, band, -band, -band));
+  }
   if (!state.Controls.MenuImageVisible && state.Controls.StatImageVisible) {
     const IntRect& r = kStatImageRect;
     painter.drawImage(QRectF(fit.Left + r.left * fit.Scale, fit.Top + r.top * fit.Scale,
@@ -128,12 +156,15 @@ void TTableView::paintEvent(QPaintEvent*) {
 
 TShownTable ShownTable(int width, int height, const GameState& state, const TView& view) {
   const TControls& c = state.Controls;
+  const int side = TurnSide(state);
   return TShownTable{width,
                      height,
                      c.MenuImageVisible,
                      !c.MenuImageVisible && c.StatImageVisible,
                      c.MenuImageVisible ? &view.MenuImage : &view.AreaImage,
-                     &view.StatImage};
+                     &view.StatImage,
+                     side,
+                     side == -1 ? 0 : state.Colors.TeamColor[side]};
 }
 
 std::vector<IntRect> ChangedTiles(const platform::Picture& before, const platform::Picture& now, int width,
@@ -162,8 +193,8 @@ std::vector<IntRect> ChangedTiles(const platform::Picture& before, const platfor
 QRegion ChangedRegion(const TShownTable& before, const TShownTable& now) {
   const QRegion all(0, 0, now.Width, now.Height);
   if (!before.Top || !now.Top || before.Width != now.Width || before.Height != now.Height ||
-      before.Menu != now.Menu || before.Result != now.Result ||
-      FrameColour(*before.Top) != FrameColour(*now.Top))
+      before.Menu != now.Menu || before.Result != now.Result || before.TurnSide != now.TurnSide ||
+      before.TurnColour != now.TurnColour || FrameColour(*before.Top) != FrameColour(*now.Top))
     return all;
   const TTableFit fit = FitTable(now.Width, now.Height);
   QRegion region;

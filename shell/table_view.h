@@ -27,8 +27,16 @@ struct TShownTable {
   bool Result = false;                      // the result picture over the table
   const platform::Picture* Top = nullptr;   // the level-select picture or the table; none: nothing shown yet
   const platform::Picture* Stat = nullptr;  // the result picture
+  int TurnSide = -1;                        // two players: the side whose turn the frame shows, or -1
+  platform::Color TurnColour = 0;           // that side's colour
 };
 TShownTable ShownTable(int width, int height, const GameState& state, const TView& view);
+
+// With two players, the side whose turn it is while the table shows, from the first side's turn on
+// (a shot rolling is the turn of the side that shot); -1 otherwise. The table's frame takes its colour.
+int TurnSide(const GameState& state);
+// The frame's band inside the table's edge, in table pixels.
+constexpr float kTurnBand = 6.0f;
 
 // The side of the square tiles in which two pictures are compared, in table pixels.
 constexpr int kChangeTile = 16;

@@ -65,9 +65,10 @@ class TWindowPictures {
  public:
   virtual ~TWindowPictures() = default;
 
-  // Repaints the level-select picture for the difficulty and the unlocked levels, its buttons where
-  // the level-select geometry puts them, and the keys' focus.
-  virtual void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select) = 0;
+  // Repaints the level-select picture for the difficulty, the unlocked levels and whether two players
+  // play, its buttons where the level-select geometry puts them, and the keys' focus.
+  virtual void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select,
+                               bool two_players) = 0;
 
   // Pictures of the table.
   virtual void InstallZone(int zone) = 0;  // its background and ball pictures become current
@@ -85,8 +86,9 @@ class TWindowPictures {
   virtual void EraseSelectionMark(const Table& table, const TAim& aim) = 0;
   virtual void DrawAimLine(const Table& table, const TAim& aim, const TZoneColors& colors) = 0;
   virtual void EraseAimLine() = 0;
-  // The hint's mark and dotted line, in a colour of their own that stands out from the zone's line
-  // colour; erasing gives every pixel they covered its colour back.
+  // The hint's plan: the ways of its balls and the hole it aims for, in colours of their own that
+  // stand out on every zone; erasing gives every pixel it covered its colour back. Whatever was
+  // drawn over it is taken off first.
   virtual void DrawHint(const Table& table, const THint& hint, const TZoneColors& colors) = 0;
   virtual void EraseHint() = 0;
   // The result picture of `outcome`, with the match's counts in the sides' colours.
@@ -103,7 +105,7 @@ class TWindow : public TSoundsAndTimers, public TWindowPictures {};
 // Draws nothing: the picture side of the null window and of headless play.
 class TNullPictures : public TWindow {
  public:
-  void RedrawLevelMenu(const TProgressSettings&, const TLevelSelect&) override {}
+  void RedrawLevelMenu(const TProgressSettings&, const TLevelSelect&, bool) override {}
   void InstallZone(int) override {}
   void ShowCleanTable() override {}
   void EraseBalls(const Table&) override {}

@@ -132,7 +132,22 @@ class GameDriver {
     return out;
   }
 
-  Pixels DisplayPixels() const { return Copy(game_->View.AreaImage); }
+  // The display picture; a hint shown, which stays under the aim of its own ball, is left out: its
+  // pixels that nothing was drawn over show what lies under it.
+  Pixels DisplayPixels() const {
+    const TView& v = game_->View;
+    if (!game_->Hint.Shown) return Copy(v.AreaImage);
+    platform::Picture p;
+    p.Assign(v.AreaImage);
+    const THintSave& save = v.HintSave;
+    for (int y = save.Box.top; y < save.Box.bottom; ++y)
+      for (int x = save.Box.left; x < save.Box.right; ++x) {
+        const platform::Color c = p.Pixel(x, y);
+        if (save.Painted[size_t(y) * size_t(p.Width()) + size_t(x)] && (c == kHintCore || c == kHintEdge))
+          p.SetPixel(x, y, save.Under.Pixel(x, y));
+      }
+    return Copy(p);
+  }
 
   // The sounds asked for since the last call.
   std::vector<std::string> TakeSounds() {
@@ -674,7 +689,8 @@ TEST(GoldenRecord, the_table_is_drawn_as_recorded_with_the_test_sprites) {
 }
 
 // A game is the same whether hints were asked for or not: the same levels with a hint asked for at
-// every turn of the user, which goes when the user presses on the ball, against the same records.
+// every turn of the user, against the same records; a hint that stays under the user's aim (the
+// user took its ball) lies over the table as recorded, and nothing it covers changes.
 TEST(GoldenRecord, hints_asked_at_every_turn_change_nothing_of_the_game) {
   GameDriver game;
   std::vector<std::string> run;

@@ -152,8 +152,8 @@ TEST_P(Language, the_about_box_shows_its_texts_whole) {
 
 TEST_P(Language, has_its_own_pictures_with_words_and_its_own_manual) {
   namespace n = builtin_pictures;
-  for (const char* name :
-       {n::kMenu, n::kEasy, n::kHard, n::kWon, n::kZone, n::kLost, n::kDraw, n::kSplash, n::kAbout}) {
+  for (const char* name : {n::kMenu, n::kEasy, n::kHard, n::kTwoPlayers, n::kWon, n::kZone, n::kLost,
+                           n::kDraw, n::kSplash, n::kAbout}) {
     const std::string path = n::PathOf(name, GetParam());
     EXPECT_EQ(path, GetParam().empty() ? std::string(n::kPrefix) + name
                                        : std::string(n::kPrefix) + GetParam() + "/" + name);

@@ -53,9 +53,9 @@ TEST(PictureWords, every_painted_text_keeps_to_its_box_and_each_translation_pain
   for (const std::string language : {"", "de", "fr"}) {
     const std::vector<gen::FittedText> texts = PaintWords(language);
     // The level-select picture's 6 cards (label, name, caption, holes, bumpers), its heading, tagline
-    // and hint, the three badges' caption and name, the four result pictures' two lines, the splash's
-    // two lines and the About picture's one.
-    EXPECT_EQ(texts.size(), 6u * 5 + 4 + 3 * 2 + 4 * 2 + 2 + 1) << language;
+    // and hint, the three badges' caption and name, the two players' plate, the four result pictures'
+    // two lines, the splash's two lines and the About picture's one.
+    EXPECT_EQ(texts.size(), 6u * 5 + 4 + 3 * 2 + 1 + 4 * 2 + 2 + 1) << language;
     QStringList kept;
     for (const gen::FittedText& t : texts) {
       EXPECT_GT(t.width, 0) << language << ": \"" << t.text.toStdString() << "\" draws nothing";

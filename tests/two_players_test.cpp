@@ -141,10 +141,11 @@ TEST(TwoPlayers, the_second_person_takes_the_computers_side_and_only_its_balls) 
   EXPECT_FALSE(s->Timer(GameTimer::Analyz));
   EXPECT_EQ(PlayerOf(s->Players, s->Match, s->Match.TeamToShoot), 2);
   const TStatus status = StatusOf(s->Controls, s->Match, s->Players, s->Hint);
-  EXPECT_STREQ(status.Text, "Player 2");
+  EXPECT_STREQ(status.Text, "Player 2's turn");
   ASSERT_TRUE(status.ShowSides);
-  EXPECT_EQ(status.Sides[0], 0) << "Player 1's side comes first";
-  EXPECT_EQ(status.Sides[1], 1);
+  EXPECT_EQ(status.Sides[0], 1) << "Player 2's side does not come first on Player 2's turn";
+  EXPECT_EQ(status.Sides[1], 0);
+  EXPECT_EQ(status.BallsLeft[0], s->Match.BallsLeft[1]) << "the counts do not follow their sides";
   for (int i = 0; i < s->Aim.SelectableBalls.Count; ++i) {
     const IntRect& r = s->Aim.SelectableBalls.Rects[i];
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
@@ -155,7 +156,9 @@ TEST(TwoPlayers, the_second_person_takes_the_computers_side_and_only_its_balls) 
   EXPECT_FALSE(PickBall(s->Aim, s->Table, s->Players, s->Match, int(own.X), int(own.Y)))
       << "Player 2 took Player 1's ball";
   s->Match.TeamToShoot = 0;
-  EXPECT_STREQ(StatusOf(s->Controls, s->Match, s->Players, s->Hint).Text, "Player 1");
+  const TStatus first = StatusOf(s->Controls, s->Match, s->Players, s->Hint);
+  EXPECT_STREQ(first.Text, "Player 1's turn");
+  EXPECT_EQ(first.Sides[0], 0) << "Player 1's side does not come first on Player 1's turn";
 }
 
 TEST(TwoPlayers, the_choice_changes_on_the_level_select_screen_only_and_gives_up_a_left_level) {
@@ -172,6 +175,29 @@ TEST(TwoPlayers, the_choice_changes_on_the_level_select_screen_only_and_gives_up
   EXPECT_FALSE(s->Controls.MContinueEnabled);
   MPlayersClick(*s);
   EXPECT_FALSE(s->Players.TwoPlayers);
+}
+
+// The level-select picture shows the choice: the two players' plate under the difficulty badge while
+// it is ticked, the picture as it was once it is not.
+TEST(TwoPlayers, the_level_select_picture_shows_the_plate_while_two_players_play) {
+  constexpr platform::Color kMenu = platform::RGB(20, 60, 50), kPlate = platform::RGB(200, 160, 60);
+  auto s = MakeTable();
+  InstallTestZone(*s, 0);
+  s->View.Stored.MenuJpgImage.SetSize(kTableWidth, kTableHeight + 2, kMenu);
+  s->View.Stored.TwoPlayersImage.SetSize(137, 46, kPlate);
+  s->Controls.MenuImageVisible = true;
+  RedrawLevelMenu(*s);
+  const platform::Picture alone = s->View.MenuImage;
+  MPlayersClick(*s);
+  ASSERT_TRUE(s->Players.TwoPlayers);
+  const platform::Picture& menu = s->View.MenuImage;
+  for (const auto& [x, y] : {std::pair{602, 294}, std::pair{738, 339}, std::pair{670, 316}})
+    EXPECT_EQ(menu.Pixel(x, y), kPlate) << "no plate at " << x << ", " << y;
+  for (const auto& [x, y] :
+       {std::pair{601, 316}, std::pair{739, 316}, std::pair{670, 293}, std::pair{670, 340}})
+    EXPECT_EQ(menu.Pixel(x, y), alone.Pixel(x, y)) << "the plate runs over " << x << ", " << y;
+  MPlayersClick(*s);
+  EXPECT_TRUE(s->View.MenuImage == alone) << "the plate stayed with one player";
 }
 
 TEST(TwoPlayers, one_player_keeps_the_computers_side_and_the_users_progress) {

@@ -831,14 +831,16 @@ TEST_F(Level, the_hint_item_and_h_show_the_hint_on_the_players_turn) {
   EXPECT_TRUE(hint->isEnabled()) << "on the player's opening shot, on Normal";
   hint->trigger();
   EXPECT_TRUE(s.Hint.Shown || s.Hint.NoPot);
-  EXPECT_FALSE(hint->isEnabled()) << "shown already";
-  // The player acts, and H asks again.
-  Mouse(QEvent::MouseButtonPress, QPoint(2, 2));
-  Mouse(QEvent::MouseButtonRelease, QPoint(2, 2));
-  EXPECT_FALSE(s.Hint.Shown || s.Hint.NoPot);
+  if (s.Hint.NoPot) {
+    EXPECT_FALSE(hint->isEnabled()) << "no pot, and asked already";
+    return;
+  }
+  // Shown, the item takes it; H does the same.
+  EXPECT_TRUE(hint->isEnabled()) << "the hint shown cannot be taken";
   form_->activateWindow();
   QTest::keyClick(form_.get(), Qt::Key_H);
-  EXPECT_TRUE(s.Hint.Shown || s.Hint.NoPot) << "H showed no hint";
+  EXPECT_EQ(s.Aim.SelectedBall, s.Hint.Ball) << "H did not take the hint";
+  EXPECT_TRUE(s.Aim.KeyAim.Active);
 }
 
 TEST_F(Window, two_players_is_chosen_on_the_level_select_screen_and_kept_under_a_key_of_its_own) {

@@ -105,6 +105,10 @@ Durchsuchte Ordner, in dieser Reihenfolge:</translation>
         <source>the difficulty</source>
         <translation>um die Schwierigkeit zu ändern</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -974,69 +978,6 @@ bleibt die Levelauswahl still.&lt;/p&gt;</translation>
         <translation>stößt eine Kugel der anderen Farbe über die Bande ins Loch</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Two players at one computer&lt;/h3&gt;
-&lt;p&gt;Tick %1 › %2 on the level-select screen and two people play each other with the same mouse: the
-second player takes the side the computer plays otherwise, and the computer waits. The choice can be
-changed on the level-select screen only; a level left with %3 is given up. The game remembers it.&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;strong&gt;Player 1&lt;/strong&gt; takes the opening shot and, with it, a colour; the other colour is
-Player 2’s. The rules of turns and scoring are the same for both.&lt;/li&gt;
-&lt;li&gt;The keys and a game controller serve two players as they serve one. With two controllers
-plugged in, the first plays Player 1’s turns and the second Player 2’s; a single one plays for
-whoever has the turn.&lt;/li&gt;
-&lt;li&gt;The menu bar says whose turn it is, &lt;em&gt;Player 1&lt;/em&gt; or &lt;em&gt;Player 2&lt;/em&gt;, with each side’s balls,
-Player 1’s first.&lt;/li&gt;
-&lt;li&gt;The result picture names the winner with both sides’ statistics, Player 1’s on the left. A click
-plays the same level again; after a draw, the duel.&lt;/li&gt;
-&lt;li&gt;Two players never change your progress: every level you have opened alone on the chosen
-difficulty can be played, and a win opens nothing new.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;The hint&lt;/h3&gt;
-&lt;p&gt;Playing alone on Easy or Normal, press &lt;kbd&gt;H&lt;/kbd&gt; or choose %4 on your turn: the game shows the
-shot its own search would choose in your place, aimed with a steady hand, as a magenta mark and a
-magenta dotted line. It goes as soon as you press on the table. On the opening shot it looks at both
-colours and shows a straight pot first. When the search finds nothing to sink, the menu bar says so.
-On Hard, and with two players, there is no hint. Asking for one changes nothing of the game.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Zwei Spieler an einem Computer&lt;/h3&gt;
-&lt;p&gt;Setze in der Levelauswahl den Haken bei %1 › %2, und zwei Personen spielen mit derselben Maus gegeneinander:
-Der zweite Spieler übernimmt die Seite, die sonst der Computer spielt, und der Computer wartet. Die Wahl lässt sich
-nur in der Levelauswahl ändern; ein mit %3 verlassenes Level wird dabei aufgegeben. Das Spiel merkt sie sich.&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;strong&gt;Spieler 1&lt;/strong&gt; hat den ersten Stoß und wählt damit eine Farbe; die andere Farbe gehört
-Spieler 2. Die Regeln für Züge und Wertung gelten für beide gleich.&lt;/li&gt;
-&lt;li&gt;Die Tasten und ein Controller dienen zwei Spielern wie einem. Sind zwei Controller angeschlossen,
-spielt der erste die Züge von Spieler 1 und der zweite die von Spieler 2; ein einzelner spielt für den, der am Zug ist.&lt;/li&gt;
-&lt;li&gt;Die Menüleiste sagt, wer dran ist, &lt;em&gt;Spieler 1&lt;/em&gt; oder &lt;em&gt;Spieler 2&lt;/em&gt;, mit den Kugeln jeder Seite,
-die von Spieler 1 zuerst.&lt;/li&gt;
-&lt;li&gt;Das Ergebnisbild nennt den Sieger, mit der Statistik beider Seiten, links die von Spieler 1. Ein Klick
-spielt denselben Level noch einmal; nach einem Remis das Duell.&lt;/li&gt;
-&lt;li&gt;Zwei Spieler ändern nie deinen Fortschritt: Jedes Level, das du allein auf der gewählten
-Schwierigkeit geöffnet hast, kann gespielt werden, und ein Sieg öffnet nichts Neues.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;Der Tipp&lt;/h3&gt;
-&lt;p&gt;Wenn du allein auf Leicht oder Normal spielst, drücke in deinem Zug &lt;kbd&gt;H&lt;/kbd&gt; oder wähle %4: Das Spiel zeigt den
-Stoß, den seine eigene Suche an deiner Stelle wählen würde, mit ruhiger Hand gezielt, als magentafarbene Marke und
-magentafarbene gepunktete Linie. Er verschwindet, sobald du auf den Tisch drückst. Beim ersten Stoß betrachtet er beide
-Farben und zeigt zuerst einen geraden Treffer. Findet die Suche nichts zu versenken, sagt es die Menüleiste.
-Auf Schwer und mit zwei Spielern gibt es keinen Tipp. Einen Tipp zu verlangen ändert nichts am Spiel.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>The table of %1 with twelve balls a side; one ball carries a magenta mark and a magenta dotted line runs from behind it through its centre and on</source>
-        <translation>Der Tisch von %1 mit zwölf Kugeln je Seite; eine Kugel trägt eine magentafarbene Marke, und eine magentafarbene gepunktete Linie läuft von hinter ihr durch ihre Mitte und weiter</translation>
-    </message>
-    <message>
-        <source>A hint on the opening shot of the second level of %1, planned by the game’s own search on a table the game laid out itself: the marked ball, pulled back to where the line begins, %2.</source>
-        <translation>Ein Tipp zum ersten Stoß des zweiten Levels von %1, geplant von der Suche des Spiels selbst auf einem Tisch, den das Spiel selbst aufgestellt hat: Die markierte Kugel, bis zum Anfang der Linie zurückgezogen, %2.</translation>
-    </message>
-    <message>
-        <source>Close-up of the hinted ball with its magenta mark and the dotted line through it</source>
-        <translation>Nahaufnahme der empfohlenen Kugel mit ihrer magentafarbenen Marke und der gepunkteten Linie durch sie</translation>
-    </message>
-    <message>
-        <source>The same hint close up, twice the size: the dots start where the pull ends and run on through the ball the way it will go.</source>
-        <translation>Derselbe Tipp von nahem, doppelt so groß: Die Punkte beginnen, wo das Zurückziehen endet, und laufen durch die Kugel weiter, wohin sie rollen wird.</translation>
-    </message>
-    <message>
         <source>More ways to play</source>
         <translation>Weitere Arten zu spielen</translation>
     </message>
@@ -1151,6 +1092,82 @@ Während der Computer zielt, wartet er, wie Maus und Tasten.&lt;/p&gt;</translat
     <message>
         <source>Playing with the keyboard or a controller</source>
         <translation>Mit Tastatur oder Controller spielen</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Two players at one computer&lt;/h3&gt;
+&lt;p&gt;Tick %1 › %2 on the level-select screen and two people play each other with the same mouse: the
+second player takes the side the computer plays otherwise, and the computer waits. The choice can be
+changed on the level-select screen only; a level left with %3 is given up. The game remembers it.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;strong&gt;Player 1&lt;/strong&gt; takes the opening shot and, with it, a colour; the other colour is
+Player 2’s. The rules of turns and scoring are the same for both.&lt;/li&gt;
+&lt;li&gt;The keys and a game controller serve two players as they serve one. With two controllers
+plugged in, the first plays Player 1’s turns and the second Player 2’s; a single one plays for
+whoever has the turn.&lt;/li&gt;
+&lt;li&gt;The menu bar says whose turn it is, &lt;em&gt;Player 1’s turn&lt;/em&gt; or &lt;em&gt;Player 2’s turn&lt;/em&gt;, with
+each side’s balls, that side’s first, and the table’s frame takes that side’s colour. The
+level-select screen says &lt;em&gt;Two players at one computer&lt;/em&gt; while the choice is ticked.&lt;/li&gt;
+&lt;li&gt;The result picture names the winner with both sides’ statistics, Player 1’s on the left; either
+winner gets the same rosette, with their number on it. A click plays the same level again; after a
+draw, the duel.&lt;/li&gt;
+&lt;li&gt;Two players never change your progress: every level you have opened alone on the chosen
+difficulty can be played, and a win opens nothing new.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;The hint&lt;/h3&gt;
+&lt;p&gt;Playing alone on Easy or Normal, press &lt;kbd&gt;H&lt;/kbd&gt; or choose %4 on your turn: the game shows the
+shot its own search would choose in your place, aimed with a steady hand, in light lines with a dark
+edge: a ring around the ball to strike, its way to the ball it meets and its outline where they meet,
+the way of each ball it sends on, and a ring around the hole the last one drops into. Of the pots it
+finds it prefers one that sends no ball over another hole. The hint stays while you aim with that
+ball, under your own aim line, until you shoot or take another ball. Press &lt;kbd&gt;H&lt;/kbd&gt; again to take
+it: the ball is chosen and aimed as the keys aim it; &lt;kbd&gt;Space&lt;/kbd&gt; shoots, or turn and pull with
+the keys first. On the opening shot it looks at both colours and shows a straight pot first. When the
+search finds nothing to sink, the menu bar says so. On Hard, and with two players, there is no hint.
+Asking for one changes nothing of the game.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zwei Spieler an einem Computer&lt;/h3&gt;
+&lt;p&gt;Setze in der Levelauswahl den Haken bei %1 › %2, und zwei Personen spielen mit derselben Maus gegeneinander:
+Der zweite Spieler übernimmt die Seite, die sonst der Computer spielt, und der Computer wartet. Die Wahl lässt sich
+nur in der Levelauswahl ändern; ein mit %3 verlassenes Level wird dabei aufgegeben. Das Spiel merkt sie sich.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;strong&gt;Spieler 1&lt;/strong&gt; hat den ersten Stoß und wählt damit eine Farbe; die andere Farbe gehört
+Spieler 2. Die Regeln für Züge und Wertung gelten für beide gleich.&lt;/li&gt;
+&lt;li&gt;Die Tasten und ein Controller dienen zwei Spielern wie einem. Sind zwei Controller angeschlossen,
+spielt der erste die Züge von Spieler 1 und der zweite die von Spieler 2; ein einzelner spielt für den, der am Zug ist.&lt;/li&gt;
+&lt;li&gt;Die Menüleiste sagt, wer am Zug ist, &lt;em&gt;Spieler 1 ist am Zug&lt;/em&gt; oder &lt;em&gt;Spieler 2 ist am Zug&lt;/em&gt;, mit den Kugeln
+jeder Seite, die dieser Seite zuerst, und der Rahmen des Tisches nimmt die Farbe dieser Seite an. Die
+Levelauswahl zeigt &lt;em&gt;Zwei Spieler an einem Computer&lt;/em&gt;, solange der Haken gesetzt ist.&lt;/li&gt;
+&lt;li&gt;Das Ergebnisbild nennt den Sieger, mit der Statistik beider Seiten, links die von Spieler 1; beide Sieger
+bekommen dieselbe Rosette, mit ihrer Nummer darauf. Ein Klick spielt dasselbe Level noch einmal; nach einem Remis das Duell.&lt;/li&gt;
+&lt;li&gt;Zwei Spieler ändern nie deinen Fortschritt: Jedes Level, das du allein auf der gewählten
+Schwierigkeit geöffnet hast, kann gespielt werden, und ein Sieg öffnet nichts Neues.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Der Tipp&lt;/h3&gt;
+&lt;p&gt;Wenn du allein auf Leicht oder Normal spielst, drücke in deinem Zug &lt;kbd&gt;H&lt;/kbd&gt; oder wähle %4: Das Spiel zeigt den
+Stoß, den seine eigene Suche an deiner Stelle wählen würde, mit ruhiger Hand gezielt, in hellen Linien mit dunklem Rand:
+einen Ring um die Kugel, die du stößt, ihren Weg zur Kugel, die sie trifft, und ihren Umriss dort, wo sie sich treffen,
+den Weg jeder Kugel, die sie weiterschickt, und einen Ring um das Loch, in das die letzte fällt. Unter den Treffern, die
+die Suche findet, zieht er einen vor, der keine Kugel über ein anderes Loch schickt. Der Tipp bleibt, solange du mit dieser
+Kugel zielst, unter deiner eigenen Ziellinie, bis du stößt oder eine andere Kugel nimmst. Drücke noch einmal &lt;kbd&gt;H&lt;/kbd&gt;,
+um ihn zu übernehmen: Die Kugel wird gewählt und so gezielt, wie die Tasten zielen; &lt;kbd&gt;Leertaste&lt;/kbd&gt; stößt, oder du
+drehst und verlängerst den Auszug vorher mit den Tasten. Beim ersten Stoß betrachtet er beide Farben und zeigt zuerst einen geraden
+Treffer. Findet die Suche nichts zu versenken, sagt es die Menüleiste. Auf Schwer und mit zwei Spielern gibt es keinen
+Tipp. Einen Tipp zu verlangen ändert nichts am Spiel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The table of %1 with twelve balls a side; light lines with a dark edge run from a ringed ball to the ball it strikes and on into a ringed hole</source>
+        <translation>Der Tisch von %1 mit zwölf Kugeln je Seite; helle Linien mit dunklem Rand laufen von einer umringten Kugel zu der Kugel, die sie trifft, und weiter in ein umringtes Loch</translation>
+    </message>
+    <message>
+        <source>A hint on the opening shot of the second level of %1, planned by the game’s own search on a table the game laid out itself: the ringed ball %2.</source>
+        <translation>Ein Tipp zum ersten Stoß des zweiten Levels von %1, geplant von der Suche des Spiels selbst auf einem Tisch, den das Spiel selbst aufgestellt hat: Die umringte Kugel %2.</translation>
+    </message>
+    <message>
+        <source>Close-up of the hint: the ringed ball, the way of each ball and the ringed hole</source>
+        <translation>Nahaufnahme des Tipps: die umringte Kugel, der Weg jeder Kugel und das umringte Loch</translation>
+    </message>
+    <message>
+        <source>The same hint close up, twice the size: each ball’s way, from the ringed ball to the ringed hole.</source>
+        <translation>Derselbe Tipp von nahem, doppelt so groß: der Weg jeder Kugel, von der umringten Kugel bis zum umringten Loch.</translation>
     </message>
 </context>
 <context>
@@ -1284,16 +1301,20 @@ Während der Computer zielt, wartet er, wie Maus und Tasten.&lt;/p&gt;</translat
         <translation>Spieler 1: Nimm eine Kugel, ihre Farbe wird deine Seite</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Spieler 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Spieler 2</translation>
-    </message>
-    <message>
         <source>Hint: no pot to be found</source>
         <translation>Tipp: keine Kugel zu versenken</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s turn</source>
+        <translation>Spieler 1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s turn</source>
+        <translation>Spieler 2 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Two players at one computer</source>
+        <translation>Zwei Spieler an einem Computer</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,10 @@ Dossiers essayés, dans cet ordre&#xa0;:</translation>
         <source>the difficulty</source>
         <translation>pour changer de difficulté</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -974,69 +978,6 @@ l’écran de choix du niveau reste silencieux.&lt;/p&gt;</translation>
         <translation>envoie une bille de l’autre couleur dans un trou, par la bande</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Two players at one computer&lt;/h3&gt;
-&lt;p&gt;Tick %1 › %2 on the level-select screen and two people play each other with the same mouse: the
-second player takes the side the computer plays otherwise, and the computer waits. The choice can be
-changed on the level-select screen only; a level left with %3 is given up. The game remembers it.&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;strong&gt;Player 1&lt;/strong&gt; takes the opening shot and, with it, a colour; the other colour is
-Player 2’s. The rules of turns and scoring are the same for both.&lt;/li&gt;
-&lt;li&gt;The keys and a game controller serve two players as they serve one. With two controllers
-plugged in, the first plays Player 1’s turns and the second Player 2’s; a single one plays for
-whoever has the turn.&lt;/li&gt;
-&lt;li&gt;The menu bar says whose turn it is, &lt;em&gt;Player 1&lt;/em&gt; or &lt;em&gt;Player 2&lt;/em&gt;, with each side’s balls,
-Player 1’s first.&lt;/li&gt;
-&lt;li&gt;The result picture names the winner with both sides’ statistics, Player 1’s on the left. A click
-plays the same level again; after a draw, the duel.&lt;/li&gt;
-&lt;li&gt;Two players never change your progress: every level you have opened alone on the chosen
-difficulty can be played, and a win opens nothing new.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;The hint&lt;/h3&gt;
-&lt;p&gt;Playing alone on Easy or Normal, press &lt;kbd&gt;H&lt;/kbd&gt; or choose %4 on your turn: the game shows the
-shot its own search would choose in your place, aimed with a steady hand, as a magenta mark and a
-magenta dotted line. It goes as soon as you press on the table. On the opening shot it looks at both
-colours and shows a straight pot first. When the search finds nothing to sink, the menu bar says so.
-On Hard, and with two players, there is no hint. Asking for one changes nothing of the game.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Deux joueurs sur un ordinateur&lt;/h3&gt;
-&lt;p&gt;Cochez %1 › %2 sur l’écran de choix du niveau, et deux personnes s’affrontent avec la même souris :
-le second joueur prend le camp que joue sinon l’ordinateur, et l’ordinateur attend. Ce choix ne peut
-se changer que sur l’écran de choix du niveau ; un niveau quitté avec %3 est alors abandonné. Le jeu s’en souvient.&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;strong&gt;Joueur 1&lt;/strong&gt; joue le premier coup et choisit ainsi une couleur ; l’autre couleur est celle du
-Joueur 2. Les règles des tours et du score sont les mêmes pour les deux.&lt;/li&gt;
-&lt;li&gt;Le clavier et une manette servent à deux joueurs comme à un seul. Avec deux manettes branchées, la première
-joue les tours du Joueur 1 et la seconde ceux du Joueur 2&#xa0;; une seule manette joue pour celui qui a la main.&lt;/li&gt;
-&lt;li&gt;La barre de menus dit à qui c’est le tour, &lt;em&gt;Joueur 1&lt;/em&gt; ou &lt;em&gt;Joueur 2&lt;/em&gt;, avec les billes de chaque camp,
-celles du Joueur 1 d’abord.&lt;/li&gt;
-&lt;li&gt;L’image du résultat nomme le gagnant, avec les statistiques des deux camps, celles du Joueur 1 à gauche. Un clic
-rejoue le même niveau ; après une égalité, le duel.&lt;/li&gt;
-&lt;li&gt;Deux joueurs ne changent jamais votre progression : tout niveau ouvert seul dans la difficulté
-choisie peut être joué, et une victoire n’ouvre rien de nouveau.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;Le conseil&lt;/h3&gt;
-&lt;p&gt;En jouant seul en Facile ou Normal, appuyez sur &lt;kbd&gt;H&lt;/kbd&gt; ou choisissez %4 pendant votre tour : le jeu montre le
-coup que sa propre recherche choisirait à votre place, visé d’une main sûre, par une marque magenta et une
-ligne pointillée magenta. Il disparaît dès que vous appuyez sur la table. Au premier coup, il regarde les deux
-couleurs et montre d’abord un coup direct. Quand la recherche ne trouve rien à empocher, la barre de menus le dit.
-En Difficile, et à deux joueurs, il n’y a pas de conseil. En demander un ne change rien au jeu.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>The table of %1 with twelve balls a side; one ball carries a magenta mark and a magenta dotted line runs from behind it through its centre and on</source>
-        <translation>La table de %1 avec douze billes par camp ; une bille porte une marque magenta, et une ligne pointillée magenta part de derrière elle, passe par son centre et continue</translation>
-    </message>
-    <message>
-        <source>A hint on the opening shot of the second level of %1, planned by the game’s own search on a table the game laid out itself: the marked ball, pulled back to where the line begins, %2.</source>
-        <translation>Un conseil pour le premier coup du deuxième niveau de %1, préparé par la recherche du jeu lui-même sur une table que le jeu a disposée : la bille marquée, tirée jusqu’au début de la ligne, %2.</translation>
-    </message>
-    <message>
-        <source>Close-up of the hinted ball with its magenta mark and the dotted line through it</source>
-        <translation>Gros plan de la bille conseillée, avec sa marque magenta et la ligne pointillée qui la traverse</translation>
-    </message>
-    <message>
-        <source>The same hint close up, twice the size: the dots start where the pull ends and run on through the ball the way it will go.</source>
-        <translation>Le même conseil de près, deux fois plus grand : les points partent de la fin du tir en arrière et traversent la bille dans le sens où elle partira.</translation>
-    </message>
-    <message>
         <source>More ways to play</source>
         <translation>D’autres façons de jouer</translation>
     </message>
@@ -1151,6 +1092,82 @@ pendant que l’ordinateur vise, elle attend, comme la souris et le clavier.&lt;
     <message>
         <source>Playing with the keyboard or a controller</source>
         <translation>Jouer au clavier ou à la manette</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Two players at one computer&lt;/h3&gt;
+&lt;p&gt;Tick %1 › %2 on the level-select screen and two people play each other with the same mouse: the
+second player takes the side the computer plays otherwise, and the computer waits. The choice can be
+changed on the level-select screen only; a level left with %3 is given up. The game remembers it.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;strong&gt;Player 1&lt;/strong&gt; takes the opening shot and, with it, a colour; the other colour is
+Player 2’s. The rules of turns and scoring are the same for both.&lt;/li&gt;
+&lt;li&gt;The keys and a game controller serve two players as they serve one. With two controllers
+plugged in, the first plays Player 1’s turns and the second Player 2’s; a single one plays for
+whoever has the turn.&lt;/li&gt;
+&lt;li&gt;The menu bar says whose turn it is, &lt;em&gt;Player 1’s turn&lt;/em&gt; or &lt;em&gt;Player 2’s turn&lt;/em&gt;, with
+each side’s balls, that side’s first, and the table’s frame takes that side’s colour. The
+level-select screen says &lt;em&gt;Two players at one computer&lt;/em&gt; while the choice is ticked.&lt;/li&gt;
+&lt;li&gt;The result picture names the winner with both sides’ statistics, Player 1’s on the left; either
+winner gets the same rosette, with their number on it. A click plays the same level again; after a
+draw, the duel.&lt;/li&gt;
+&lt;li&gt;Two players never change your progress: every level you have opened alone on the chosen
+difficulty can be played, and a win opens nothing new.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;The hint&lt;/h3&gt;
+&lt;p&gt;Playing alone on Easy or Normal, press &lt;kbd&gt;H&lt;/kbd&gt; or choose %4 on your turn: the game shows the
+shot its own search would choose in your place, aimed with a steady hand, in light lines with a dark
+edge: a ring around the ball to strike, its way to the ball it meets and its outline where they meet,
+the way of each ball it sends on, and a ring around the hole the last one drops into. Of the pots it
+finds it prefers one that sends no ball over another hole. The hint stays while you aim with that
+ball, under your own aim line, until you shoot or take another ball. Press &lt;kbd&gt;H&lt;/kbd&gt; again to take
+it: the ball is chosen and aimed as the keys aim it; &lt;kbd&gt;Space&lt;/kbd&gt; shoots, or turn and pull with
+the keys first. On the opening shot it looks at both colours and shows a straight pot first. When the
+search finds nothing to sink, the menu bar says so. On Hard, and with two players, there is no hint.
+Asking for one changes nothing of the game.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Deux joueurs sur un ordinateur&lt;/h3&gt;
+&lt;p&gt;Cochez %1 › %2 sur l’écran de choix du niveau, et deux personnes s’affrontent avec la même souris :
+le second joueur prend le camp que joue sinon l’ordinateur, et l’ordinateur attend. Ce choix ne peut
+se changer que sur l’écran de choix du niveau ; un niveau quitté avec %3 est alors abandonné. Le jeu s’en souvient.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;strong&gt;Joueur 1&lt;/strong&gt; joue le premier coup et choisit ainsi une couleur ; l’autre couleur est celle du
+Joueur 2. Les règles des tours et du score sont les mêmes pour les deux.&lt;/li&gt;
+&lt;li&gt;Le clavier et une manette servent à deux joueurs comme à un seul. Avec deux manettes branchées, la première
+joue les tours du Joueur 1 et la seconde ceux du Joueur 2 ; une seule manette joue pour celui qui a la main.&lt;/li&gt;
+&lt;li&gt;La barre de menus dit à qui c’est le tour, &lt;em&gt;Au tour du joueur 1&lt;/em&gt; ou &lt;em&gt;Au tour du joueur 2&lt;/em&gt;, avec les
+billes de chaque camp, celles de ce camp d’abord, et le cadre de la table prend la couleur de ce camp. L’écran de
+choix du niveau affiche &lt;em&gt;Deux joueurs sur un même ordinateur&lt;/em&gt; tant que le choix est coché.&lt;/li&gt;
+&lt;li&gt;L’image du résultat nomme le gagnant, avec les statistiques des deux camps, celles du Joueur 1 à gauche ; les deux
+gagnants reçoivent la même rosette, portant leur numéro. Un clic rejoue le même niveau ; après une égalité, le duel.&lt;/li&gt;
+&lt;li&gt;Deux joueurs ne changent jamais votre progression : tout niveau ouvert seul dans la difficulté
+choisie peut être joué, et une victoire n’ouvre rien de nouveau.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Le conseil&lt;/h3&gt;
+&lt;p&gt;En jouant seul en Facile ou Normal, appuyez sur &lt;kbd&gt;H&lt;/kbd&gt; ou choisissez %4 pendant votre tour : le jeu montre le
+coup que sa propre recherche choisirait à votre place, visé d’une main sûre, en traits clairs bordés de sombre : un
+anneau autour de la bille à frapper, son chemin jusqu’à la bille qu’elle touche et son contour là où elles se touchent,
+le chemin de chaque bille qu’elle envoie, et un anneau autour du trou où tombe la dernière. Parmi les coups qu’il trouve,
+il préfère celui qui n’envoie aucune bille au-dessus d’un autre trou. Le conseil reste tant que vous visez avec cette
+bille, sous votre propre ligne de visée, jusqu’au tir ou jusqu’à ce que vous preniez une autre bille. Appuyez de nouveau
+sur &lt;kbd&gt;H&lt;/kbd&gt; pour le suivre : la bille est choisie et visée comme le clavier la vise ; &lt;kbd&gt;Espace&lt;/kbd&gt; tire, ou
+tournez et tirez en arrière au clavier d’abord. Au premier coup, il regarde les deux couleurs et montre d’abord un coup
+direct. Quand la recherche ne trouve rien à empocher, la barre de menus le dit. En Difficile, et à deux joueurs, il n’y
+a pas de conseil. En demander un ne change rien au jeu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The table of %1 with twelve balls a side; light lines with a dark edge run from a ringed ball to the ball it strikes and on into a ringed hole</source>
+        <translation>La table de %1 avec douze billes par camp ; des traits clairs bordés de sombre partent d’une bille entourée d’un anneau vers la bille qu’elle frappe, puis vers un trou entouré d’un anneau</translation>
+    </message>
+    <message>
+        <source>A hint on the opening shot of the second level of %1, planned by the game’s own search on a table the game laid out itself: the ringed ball %2.</source>
+        <translation>Un conseil pour le premier coup du deuxième niveau de %1, préparé par la recherche du jeu lui-même sur une table que le jeu a disposée : la bille entourée d’un anneau %2.</translation>
+    </message>
+    <message>
+        <source>Close-up of the hint: the ringed ball, the way of each ball and the ringed hole</source>
+        <translation>Gros plan du conseil : la bille entourée d’un anneau, le chemin de chaque bille et le trou entouré d’un anneau</translation>
+    </message>
+    <message>
+        <source>The same hint close up, twice the size: each ball’s way, from the ringed ball to the ringed hole.</source>
+        <translation>Le même conseil de près, deux fois plus grand : le chemin de chaque bille, de la bille entourée d’un anneau jusqu’au trou entouré d’un anneau.</translation>
     </message>
 </context>
 <context>
@@ -1284,16 +1301,20 @@ pendant que l’ordinateur vise, elle attend, comme la souris et le clavier.&lt;
         <translation>Joueur 1 : prenez une bille, sa couleur sera votre camp</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Joueur 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Joueur 2</translation>
-    </message>
-    <message>
         <source>Hint: no pot to be found</source>
         <translation>Conseil : aucune bille à empocher</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s turn</source>
+        <translation>Au tour du joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s turn</source>
+        <translation>Au tour du joueur 2</translation>
+    </message>
+    <message>
+        <source>Two players at one computer</source>
+        <translation>Deux joueurs sur un même ordinateur</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 // reflected at the walls beyond it. It is drawn pixel by pixel on the display picture, each pixel's colour
 // saved first, so that erasing in reverse order gives every pixel back its colour, also where the line
 // crosses itself, the mark or a ball. A mouse move costs at most 310 restores and 310 paints and allocates
-// nothing. The hint's mark and line are drawn the same way, in a colour of their own.
+// nothing.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -121,40 +121,4 @@ void TView::EraseSelectionMark(const Table& table, const TAim& aim) {
   const IntRect r = MarkBox(b);  // from the ball's current centre
   AreaImage.CopyRect(BackImage, r.left, r.top, r.right, r.bottom);
   DrawBall(b);
-}
-
-platform::Color HintColor(platform::Color line) {
-  // Relative brightness by the usual screen weights, 0 to 255.
-  const float brightness = 0.2126f * float(platform::Red(line)) + 0.7152f * float(platform::Green(line)) +
-                           0.0722f * float(platform::Blue(line));
-  return brightness >= 128.0f ? kHintColorLight : kHintColorDeep;
-}
-
-// The hint: the mark on the hinted ball and the line of its drag in the hint's own colour, drawn
-// over whatever the display picture shows and taken off by giving every pixel its colour back: the
-// line's in reverse order, then the mark's box.
-void TView::DrawHint(const Table& table, const THint& hint, const TZoneColors& colors) {
-  THintSave& save = HintSave;
-  const IntRect box = MarkBox(table.Balls[hint.Ball]);
-  IntRect& m = save.Mark;
-  m = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, AreaImage.Width()),
-       std::min(box.bottom, AreaImage.Height())};
-  m.right = std::min(m.right, m.left + kMarkSaveSide);
-  m.bottom = std::min(m.bottom, m.top + kMarkSaveSide);
-  for (int y = m.top; y < m.bottom; ++y)
-    for (int x = m.left; x < m.right; ++x)
-      save.MarkPixels[(y - m.top) * kMarkSaveSide + (x - m.left)] = AreaImage.Pixel(x, y);
-  const platform::Color color = HintColor(colors.LineColor);
-  AreaImage.Ellipse(m.left, m.top, m.right, m.bottom, color);
-  DrawDottedLine(AreaImage, table.Walls, hint.PressPoint, hint.AimPoint, color, save.Line);
-}
-
-void TView::EraseHint() {
-  THintSave& save = HintSave;
-  EraseDottedLine(AreaImage, save.Line);
-  const IntRect& m = save.Mark;
-  for (int y = m.top; y < m.bottom; ++y)
-    for (int x = m.left; x < m.right; ++x)
-      AreaImage.SetPixel(x, y, save.MarkPixels[(y - m.top) * kMarkSaveSide + (x - m.left)]);
-  save.Mark = {};
 }

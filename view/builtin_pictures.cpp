@@ -66,6 +66,7 @@ void LoadBuiltinPictures(TView& view, ZoneDef (&zones)[kZoneCount], const std::s
   Load(p.Player2WonImage, n::kPlayer2Won, language);
   Load(p.HardImage, n::kHard, language);
   Load(p.EasyImage, n::kEasy, language);
+  Load(p.TwoPlayersImage, n::kTwoPlayers, language);
 
   view.MenuBtnImages.Clear();
   view.MenuBtnImages.Add(p.OnBtnImage);

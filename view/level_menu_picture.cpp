@@ -1,16 +1,24 @@
-// The level-select picture: background, difficulty overlay, locked and unlocked level buttons, the
-// current level's button blinking, and the ring of the keys' focus.
+// The level-select picture: background, difficulty overlay, the two players' plate, locked and unlocked level
+// buttons, the current level's button blinking, and the ring of the keys' focus.
 #include "view/view.h"
 
 namespace {
 
 constexpr int kUnlockedButton = 0, kLockedButton = 1, kHighlightedButton = 2;
-// The difficulty overlay covers the badge on the level-select picture.
+// The difficulty overlay covers the badge on the level-select picture; the two players' plate
+// stands under it.
 constexpr IntRect kOverlay = {602, 160, 739, 250};
+constexpr HPos kPlayersPlate = {602, 294};
+
+// Copies the picture onto the level-select picture with its top-left corner at `at`.
+void Overlay(platform::Picture& menu, const platform::Picture& piece, HPos at) {
+  for (int y = 0; y < piece.Height(); ++y)
+    for (int x = 0; x < piece.Width(); ++x) menu.SetPixel(at.x + x, at.y + y, piece.Pixel(x, y));
+}
 
 }  // namespace
 
-void TView::RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select) {
+void TView::RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select, bool two_players) {
   MenuImage.Assign(Stored.MenuJpgImage);
   if (settings.Difficulty == 0) Stored.TempImage.Assign(Stored.EasyImage);
   if (settings.Difficulty == 2) Stored.TempImage.Assign(Stored.HardImage);
@@ -25,6 +33,7 @@ void TView::RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelec
       }
     }
   }
+  if (two_players) Overlay(MenuImage, Stored.TwoPlayersImage, kPlayersPlate);
   ProcessPendingEvents();
   for (int i = 0; i < kLevelCount; ++i) {
     MenuBtnImages.Draw(MenuImage, i > settings.MaxLevel ? kLockedButton : kUnlockedButton,

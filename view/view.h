@@ -42,6 +42,7 @@ struct TStoredPictures {
   platform::Picture Player2WonImage;
   platform::Picture HardImage;
   platform::Picture EasyImage;
+  platform::Picture TwoPlayersImage;  // the plate under the badge while two players play
 };
 
 // The pixels under the aim line, saved in drawing order so that erasing in reverse gives every
@@ -53,19 +54,17 @@ struct TAimLineSave {
   int32_t Count = 0;
 };
 
-// The hint's mark and line: a magenta of their own, apart from every zone's line colour and both
-// teams' balls; light on a table whose aim line is light (a dark table), deep on one whose line is
-// dark (a light table), so that it stands out as the zone's own line does.
-constexpr platform::Color kHintColorLight = platform::RGB(255, 96, 255);
-constexpr platform::Color kHintColorDeep = platform::RGB(128, 0, 150);
-platform::Color HintColor(platform::Color line_color);
+// The hint: a light line with a dark edge on each side, which stands out on every zone's cloth, on
+// the wood and on both teams' balls, at every scale the table is shown at.
+constexpr platform::Color kHintCore = platform::RGB(255, 236, 120);
+constexpr platform::Color kHintEdge = platform::RGB(40, 16, 0);
 
-constexpr int kMarkSaveSide = 12;  // room for the selection mark's box, 10 or 11 pixels a side
-
+// What the hint covers: the display picture as it was before, and which of its pixels the hint
+// painted within Box. Made once, at the first hint.
 struct THintSave {
-  TAimLineSave Line;
-  IntRect Mark;  // clipped to the picture
-  platform::Color MarkPixels[kMarkSaveSide * kMarkSaveSide] = {};
+  platform::Picture Under;
+  std::vector<uint8_t> Painted;  // by pixel, row by row
+  IntRect Box;                   // the pixels painted lie inside
 };
 
 class TView : public TWindow {
@@ -87,7 +86,8 @@ class TView : public TWindow {
   THintSave HintSave;
   int BlinkPhase = 0;  // the button picture the current level's button shows next (0 or 2)
 
-  void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select) override;
+  void RedrawLevelMenu(const TProgressSettings& settings, const TLevelSelect& select,
+                       bool two_players) override;
   void InstallZone(int zone) override;
   void ShowCleanTable() override;
   void EraseBalls(const Table& table) override;

@@ -224,13 +224,15 @@ QImage ContactSheet(const std::map<std::string, Bytes>& pics,
     y += 104;
   }
   Label(p, kMargin, y + 16,
-        "Level-select picture (menu.jpg), and as the game shows it with buttons and the Hard overlay");
+        "Level-select picture (menu.jpg), and as the game shows it with buttons, the Hard overlay and "
+        "two players' plate");
   const QImage menu = Decode(Find(pics, "menu.jpg"));
   p.drawImage(kMargin, y + kLabel, menu);
   QImage shown = menu;
   {
     QPainter q(&shown);
     q.drawImage(kBadgeX, kBadgeY, Decode(Find(pics, "hard.jpg")));
+    q.drawImage(kPlayersPlateX, kPlayersPlateY, Decode(Find(pics, "two_players.jpg")));
     const QImage buttons[3] = {Decode(Find(pics, "on_btn.bmp")), Decode(Find(pics, "off_btn.bmp")),
                                Decode(Find(pics, "select_btn.bmp"))};
     for (int level = 0; level < kZoneCount * kLevelsPerZone; ++level) {

@@ -1,6 +1,6 @@
 // Level buttons: jewel-like tiles, green with a play mark when open, grey with a padlock when
 // locked, gold when highlighted; the focus ring around a button, aqua. The badge: a plaque with a dial button
-// and the difficulty's name.
+// and the difficulty's name. The two players' plate: a smaller plaque with a ball of each side.
 #include "control_pictures.h"
 
 #include <QLinearGradient>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "balls.h"
 #include "lettering.h"
 #include "ornaments.h"
 
@@ -17,6 +18,19 @@ namespace gen {
 namespace {
 
 QColor ToQColor(Rgb c) { return QColor::fromRgbF(Clamp01(c.r), Clamp01(c.g), Clamp01(c.b)); }
+
+// The badge's and the plate's plaque: dark wood in a gold frame, 3 pixels inside a piece of the
+// given size.
+void Plaque(QPainter& p, int width, int height) {
+  const QRectF plaque(3, 3, width - 6, height - 6);
+  QLinearGradient wood(0, 0, 0, height);
+  wood.setColorAt(0, QColor(44, 34, 26));
+  wood.setColorAt(1, QColor(18, 14, 10));
+  p.setPen(Qt::NoPen);
+  p.setBrush(wood);
+  p.drawRoundedRect(plaque, 10, 10);
+  GoldFrame(p, plaque, 10, 2.5f);
+}
 
 void PlayMark(QPainter& p, QColor colour) {
   QPainterPath tri;
@@ -120,15 +134,7 @@ QImage DifficultyBadge(const QImage& under, Difficulty d) {
   QImage img = under.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  // Plaque.
-  const QRectF plaque(3, 3, kBadgeWidth - 6, kBadgeHeight - 6);
-  QLinearGradient wood(0, 0, 0, kBadgeHeight);
-  wood.setColorAt(0, QColor(44, 34, 26));
-  wood.setColorAt(1, QColor(18, 14, 10));
-  p.setPen(Qt::NoPen);
-  p.setBrush(wood);
-  p.drawRoundedRect(plaque, 10, 10);
-  GoldFrame(p, plaque, 10, 2.5f);
+  Plaque(p, kBadgeWidth, kBadgeHeight);
   // The dial button fills the square that takes the clicks: (11, 12) to (79, 80) in the badge.
   const QRectF key(11, 12, 68, 68);
   QLinearGradient bevel(key.topLeft(), key.bottomRight());
@@ -184,6 +190,29 @@ QImage DifficultyBadge(const QImage& under, Difficulty d) {
     q.setBrush(k <= int(d) ? sector[int(d)] : QColor(50, 46, 42));
     q.drawEllipse(QPointF(96 + 11 * k, 63), 3.5, 3.5);
   }
+  return img;
+}
+
+QImage TwoPlayersPlate(const QImage& under, Color8 side1, Color8 side2) {
+  QImage img = under.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    Plaque(p, kPlayersPlateWidth, kPlayersPlateHeight);
+  }
+  // A ball of each side, the second a little behind the first.
+  Canvas canvas = Canvas::FromImage(img);
+  constexpr float kBallY = kPlayersPlateHeight / 2.f, kRadius = 8.5f, kFront = 16, kBack = 27.5f;
+  PaintBall(canvas, kBack, kBallY, kRadius, side2);
+  PaintBall(canvas, kFront, kBallY, kRadius, side1);
+  img = ToPaintable(canvas);
+  // The words stand centred between the balls and the plaque's right edge.
+  constexpr float kTextLeft = kBack + kRadius + 3, kTextRight = kPlayersPlateWidth - 7;
+  constexpr float kTextCentre = (kTextLeft + kTextRight) / 2, kRoom = kTextRight - kTextLeft;
+  TextStyle words{MakeFont(Face::kSansBold, 12), QColor(255, 255, 255), QColor(230, 222, 200)};
+  words = WithSmallShadow(words, 220);
+  DrawTextIn(img, Tr("LevelSelect", "Two players"), kTextCentre, kBallY + 4.5f, words, Anchor::kCenter,
+             kRoom);
   return img;
 }
 

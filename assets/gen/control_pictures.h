@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "raster.h"
+#include "zones.h"
 
 namespace gen {
 
@@ -25,5 +26,11 @@ QImage LevelFocus();
 enum class Difficulty { kEasy = 0, kNormal = 1, kHard = 2 };
 // The badge painted over `under`, the 137 x 90 piece of the menu picture it covers.
 QImage DifficultyBadge(const QImage& under, Difficulty difficulty);
+
+// The plate that says two players play, shown under the badge while the choice is ticked: a plaque
+// like the badge's with a ball of each side and the words, painted over `under`, the piece of the
+// menu picture it covers.
+constexpr int kPlayersPlateWidth = 137, kPlayersPlateHeight = 46;
+QImage TwoPlayersPlate(const QImage& under, Color8 side1, Color8 side2);
 
 }  // namespace gen

@@ -35,29 +35,18 @@ struct Expected {
 
 // Every built-in picture with the size the game's windows expect.
 constexpr Expected kBuiltins[] = {
-    {"level10.jpg", "jpeg", 790, 522},
-    {"team1_ball.bmp", "bmp", 40, 40},
-    {"team2_ball.bmp", "bmp", 40, 40},
-    {"team1_hole_ball.bmp", "bmp", 40, 40},
-    {"team2_hole_ball.bmp", "bmp", 40, 40},
-    {"mask_ball.bmp", "bmp", 40, 40},
-    {"on_btn.bmp", "bmp", 25, 25},
-    {"off_btn.bmp", "bmp", 25, 25},
-    {"select_btn.bmp", "bmp", 25, 25},
-    {"focus.bmp", "bmp", 33, 33},
-    {"focus_mask.bmp", "bmp", 33, 33},
-    {"menu.jpg", "jpeg", 790, 522},
-    {"easy.jpg", "jpeg", 137, 90},
-    {"hard.jpg", "jpeg", 137, 90},
-    {"won.jpg", "jpeg", 350, 245},
-    {"zone.jpg", "jpeg", 350, 245},
-    {"lost.jpg", "jpeg", 350, 245},
-    {"draw.jpg", "jpeg", 350, 245},
-    {"player1_won.jpg", "jpeg", 350, 245},
-    {"player2_won.jpg", "jpeg", 350, 245},
-    {"splash.jpg", "jpeg", 400, 238},
-    {"about.jpg", "jpeg", 230, 81},
-    {"icon.png", "png", 64, 64},
+    {"level10.jpg", "jpeg", 790, 522},      {"team1_ball.bmp", "bmp", 40, 40},
+    {"team2_ball.bmp", "bmp", 40, 40},      {"team1_hole_ball.bmp", "bmp", 40, 40},
+    {"team2_hole_ball.bmp", "bmp", 40, 40}, {"mask_ball.bmp", "bmp", 40, 40},
+    {"on_btn.bmp", "bmp", 25, 25},          {"off_btn.bmp", "bmp", 25, 25},
+    {"select_btn.bmp", "bmp", 25, 25},      {"focus.bmp", "bmp", 33, 33},
+    {"focus_mask.bmp", "bmp", 33, 33},      {"menu.jpg", "jpeg", 790, 522},
+    {"easy.jpg", "jpeg", 137, 90},          {"hard.jpg", "jpeg", 137, 90},
+    {"two_players.jpg", "jpeg", 137, 46},   {"won.jpg", "jpeg", 350, 245},
+    {"zone.jpg", "jpeg", 350, 245},         {"lost.jpg", "jpeg", 350, 245},
+    {"draw.jpg", "jpeg", 350, 245},         {"player1_won.jpg", "jpeg", 350, 245},
+    {"player2_won.jpg", "jpeg", 350, 245},  {"splash.jpg", "jpeg", 400, 238},
+    {"about.jpg", "jpeg", 230, 81},         {"icon.png", "png", 64, 64},
 };
 
 Bytes Bmp(const QImage& image) { return gen::Bmp24(gen::Canvas::FromImage(image)); }
@@ -80,6 +69,7 @@ std::map<std::string, Bytes> WordedPictures(const std::array<gen::ZonePictures, 
   pictures["menu.jpg"] = Jpeg(menu.menu);
   pictures["easy.jpg"] = Jpeg(menu.easy);
   pictures["hard.jpg"] = Jpeg(menu.hard);
+  pictures["two_players.jpg"] = Jpeg(menu.two_players);
   pictures["won.jpg"] = Jpeg(ResultPicture(Result::kWon));
   pictures["zone.jpg"] = Jpeg(ResultPicture(Result::kZone));
   pictures["lost.jpg"] = Jpeg(ResultPicture(Result::kLost));

@@ -1,6 +1,7 @@
 // The level-select picture: six zone cards, each with the zone's name and sockets for its three
 // level buttons along the top edge, a small view of its whole table and its ball counts; the
-// game's name in the middle; the difficulty badge at the right.
+// game's name in the middle; the difficulty badge at the right, and under it, while two players
+// play, their plate.
 #include "menu.h"
 
 #include <QPainter>
@@ -231,6 +232,9 @@ MenuPictures MakeMenuPictures(const std::array<ZonePictures, kZoneCount>& zone_p
   QPainter p(&m.menu);
   p.drawImage(kBadgeX, kBadgeY, DifficultyBadge(under, Difficulty::kNormal));
   p.end();
+  m.two_players =
+      TwoPlayersPlate(m.menu.copy(kPlayersPlateX, kPlayersPlateY, kPlayersPlateWidth, kPlayersPlateHeight),
+                      zones[0].team[0], zones[0].team[1]);
   m.on = LevelButton(ButtonKind::kUnlocked);
   m.off = LevelButton(ButtonKind::kLocked);
   m.select = LevelButton(ButtonKind::kHighlighted);

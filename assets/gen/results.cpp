@@ -257,12 +257,9 @@ QImage ResultPicture(Result r) {
   if (r == Result::kWon) Trophy(p, QPointF(298, 222), 1.15f);
   const bool duo = r == Result::kPlayer1 || r == Result::kPlayer2;
   constexpr QPointF kRosette(296, 150);
-  if (duo) {
-    const bool first = r == Result::kPlayer1;
-    Rosette(p, kRosette, first ? QColor(255, 236, 160) : QColor(240, 244, 250),
-            first ? QColor(150, 90, 16) : QColor(110, 118, 130),
-            first ? QColor(130, 28, 48) : QColor(48, 60, 86));
-  }
+  // Both winners get the same gold rosette: the number alone tells them apart, so neither reads as
+  // a second place.
+  if (duo) Rosette(p, kRosette, QColor(255, 236, 160), QColor(150, 90, 16), QColor(130, 28, 48));
   if (r == Result::kZone) {
     Trophy(p, QPointF(298, 222), 1.15f);
     Star(p, QPointF(262, 108), 9, QColor(255, 230, 120));

@@ -11,6 +11,7 @@
 #include "match/turn_flow.h"
 #include "opponent/hint_plan.h"
 #include "state/quiet_window.h"
+#include "table/table_objects.h"
 #include "table/zones.h"
 #include "view/view.h"
 
@@ -26,34 +27,27 @@ std::unique_ptr<platform::Picture> Held(const gen::Bytes& bytes, bool jpeg) {
 
 constexpr int kMaxSettleTicks = 20000;
 constexpr int kNormal = 1;
-// The close-up: from behind the pull to this far along the shot, with a margin, twice the size.
-constexpr float kCloseReach = 260.f;
-constexpr int kCloseMargin = 40;
-constexpr float kCloseHoleReach = 200.f;
+// The close-up: every way of the plan, the struck ball's ring and the marked hole, with a margin,
+// twice the size.
+constexpr float kCloseRing = 28.f;  // the struck ball's ring and its dark edge
+constexpr float kCloseHoleRing = 9.f;
+constexpr int kCloseMargin = 24;
 constexpr int kCloseScale = 2;
 
-QImage CloseUp(const QImage& table, const Table& t, FloatPoint press, FloatPoint aim) {
-  const float dx = press.x - aim.x, dy = press.y - aim.y;
-  const float length = std::max(std::hypot(dx, dy), 1.f);
-  const float ux = dx / length, uy = dy / length;
-  const QPointF far(press.x + kCloseReach * ux, press.y + kCloseReach * uy);
+QImage CloseUp(const QImage& table, const THint& h) {
   // Bounds by hand: a rectangle of no size counts for nothing in QRectF::united.
-  float left = aim.x, top = aim.y, right = aim.x, bottom = aim.y;
-  auto take = [&](QPointF p) {
-    left = std::min(left, float(p.x())), top = std::min(top, float(p.y()));
-    right = std::max(right, float(p.x())), bottom = std::max(bottom, float(p.y()));
+  float left = h.HoleCentre.x, top = h.HoleCentre.y, right = left, bottom = top;
+  auto take = [&](FloatPoint p, float r) {
+    left = std::min(left, p.x - r), top = std::min(top, p.y - r);
+    right = std::max(right, p.x + r), bottom = std::max(bottom, p.y + r);
   };
-  take(QPointF(press.x, press.y));
-  take(far);
-  // The holes the shot runs towards: within reach of the line ahead of the ball.
-  for (int k = 0; k < t.HoleCount; ++k) {
-    const RoundObject& h = t.Holes[k];
-    const float along = (h.X - press.x) * ux + (h.Y - press.y) * uy;
-    const float across = std::fabs((h.X - press.x) * uy - (h.Y - press.y) * ux);
-    if (along > 0 && along < kCloseReach + kCloseHoleReach && across < kCloseHoleReach) {
-      take(QPointF(h.X - h.Radius, h.Y - h.Radius));
-      take(QPointF(h.X + h.Radius, h.Y + h.Radius));
-    }
+  take(h.HoleCentre, h.HoleRadius + kCloseHoleRing);
+  take(h.Paths[0].From, kCloseRing);
+  for (int k = 0; k < h.PathCount; ++k) {
+    const THintPath& path = h.Paths[k];
+    take(path.From, kBallRadius);
+    if (path.Banked) take(path.Bank, 0);
+    take(path.To, kBallRadius);
   }
   const QRect area = QRectF(QPointF(left, top), QPointF(right, bottom))
                          .toAlignedRect()
@@ -97,7 +91,7 @@ HintScene MakeHintScene(const gen::ZonePictures& zone0) {
   if (state->Hint.Ball != plan.Shot.Ball) throw std::runtime_error("manual: the hint is not the one planned");
   HintScene scene;
   scene.table = ToImage(view->AreaImage);
-  scene.close = CloseUp(scene.table, state->Table, state->Hint.PressPoint, state->Hint.AimPoint);
+  scene.close = CloseUp(scene.table, state->Hint);
   scene.pass = plan.Shot.Pass;
   scene.straight = plan.Straight;
   return scene;

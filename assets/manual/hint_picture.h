@@ -16,7 +16,7 @@ constexpr unsigned kHintSeed = 7;
 
 struct HintScene {
   QImage table;           // the whole table with the hint shown
-  QImage close;           // the hinted ball, its line and where it leads, enlarged
+  QImage close;           // every way of the plan, from the ringed ball to the marked hole, enlarged
   int pass = -1;          // 0: the marked ball strikes the potted ball itself; 1, 2: through as many others
   bool straight = false;  // ... and nothing goes off a cushion
 };

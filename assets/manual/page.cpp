@@ -663,36 +663,43 @@ Player 2’s. The rules of turns and scoring are the same for both.</li>
 <li>The keys and a game controller serve two players as they serve one. With two controllers
 plugged in, the first plays Player 1’s turns and the second Player 2’s; a single one plays for
 whoever has the turn.</li>
-<li>The menu bar says whose turn it is, <em>Player 1</em> or <em>Player 2</em>, with each side’s balls,
-Player 1’s first.</li>
-<li>The result picture names the winner with both sides’ statistics, Player 1’s on the left. A click
-plays the same level again; after a draw, the duel.</li>
+<li>The menu bar says whose turn it is, <em>Player 1’s turn</em> or <em>Player 2’s turn</em>, with
+each side’s balls, that side’s first, and the table’s frame takes that side’s colour. The
+level-select screen says <em>Two players at one computer</em> while the choice is ticked.</li>
+<li>The result picture names the winner with both sides’ statistics, Player 1’s on the left; either
+winner gets the same rosette, with their number on it. A click plays the same level again; after a
+draw, the duel.</li>
 <li>Two players never change your progress: every level you have opened alone on the chosen
 difficulty can be played, and a win opens nothing new.</li>
 </ul>
 <h3>The hint</h3>
 <p>Playing alone on Easy or Normal, press <kbd>H</kbd> or choose %4 on your turn: the game shows the
-shot its own search would choose in your place, aimed with a steady hand, as a magenta mark and a
-magenta dotted line. It goes as soon as you press on the table. On the opening shot it looks at both
-colours and shows a straight pot first. When the search finds nothing to sink, the menu bar says so.
-On Hard, and with two players, there is no hint. Asking for one changes nothing of the game.</p>)")
+shot its own search would choose in your place, aimed with a steady hand, in light lines with a dark
+edge: a ring around the ball to strike, its way to the ball it meets and its outline where they meet,
+the way of each ball it sends on, and a ring around the hole the last one drops into. Of the pots it
+finds it prefers one that sends no ball over another hole. The hint stays while you aim with that
+ball, under your own aim line, until you shoot or take another ball. Press <kbd>H</kbd> again to take
+it: the ball is chosen and aimed as the keys aim it; <kbd>Space</kbd> shoots, or turn and pull with
+the keys first. On the opening shot it looks at both colours and shows a straight pot first. When the
+search finds nothing to sink, the menu bar says so. On Hard, and with two players, there is no hint.
+Asking for one changes nothing of the game.</p>)")
                .arg(Q(Item("Options")), Q(Item("Two players")), Q(Item("Menu")), Q(Item("Hint"))));
-  out += Figure(
-      hint.table, Encoding::kPng,
-      S(Tr("Manual",
-           "The table of %1 with twelve balls a side; one ball carries a magenta mark and a magenta "
-           "dotted line runs from behind it through its centre and on")
-            .arg(gen::ZoneName(0))),
-      S(Tr("Manual",
-           "A hint on the opening shot of the second level of %1, planned by the game’s own search on "
-           "a table the game laid out itself: the marked ball, pulled back to where the line begins, %2.")
-            .arg(Q(Zone(0)), how)));
+  out +=
+      Figure(hint.table, Encoding::kPng,
+             S(Tr("Manual",
+                  "The table of %1 with twelve balls a side; light lines with a dark edge run from a ringed "
+                  "ball to the ball it strikes and on into a ringed hole")
+                   .arg(gen::ZoneName(0))),
+             S(Tr("Manual",
+                  "A hint on the opening shot of the second level of %1, planned by the game’s own search on "
+                  "a table the game laid out itself: the ringed ball %2.")
+                   .arg(Q(Zone(0)), how)));
   out += Figure(
       hint.close, Encoding::kPng,
-      S(Tr("Manual", "Close-up of the hinted ball with its magenta mark and the dotted line through it")),
+      S(Tr("Manual", "Close-up of the hint: the ringed ball, the way of each ball and the ringed hole")),
       S(Tr("Manual",
-           "The same hint close up, twice the size: the dots start where the pull ends and run on "
-           "through the ball the way it will go.")));
+           "The same hint close up, twice the size: each ball’s way, from the ringed ball to the "
+           "ringed hole.")));
   return out + "</section>\n";
 }
 

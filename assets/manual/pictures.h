@@ -30,7 +30,6 @@ struct Pictures {
   QImage result;                  // the result screen over the table
   QImage level_select;            // the level-select screen as it is drawn, with buttons
   HintScene hint;                 // a real hint on a seeded table
-  QImage hint_close;              // the hinted ball and the start of its line, enlarged
   std::array<QImage, 3> badges;   // Easy, Normal, Hard
   std::array<QImage, 3> buttons;  // unlocked, locked, highlighted
   QImage level_focus;             // zone 1's buttons with the keys' focus on the second, enlarged

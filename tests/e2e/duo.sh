@@ -66,18 +66,25 @@ while [ $shots -lt 80 ]; do
   wait_report '^phase (user|result)' || { fail "the table never came to rest"; break; }
   grep -q '^phase result' "$report" && break
   status=$(grep '^status' "$report" | cut -d' ' -f2-)
-  if [ "$status" = "Player 1" ] && [ $seen1 = 0 ]; then seen1=1; shot duo_player1; fi
-  if [ "$status" = "Player 2" ] && [ $seen2 = 0 ]; then seen2=1; shot duo_player2; fi
+  if [ "$status" = "Player 1's turn" ] && [ $seen1 = 0 ]; then seen1=1; shot duo_player1; fi
+  if [ "$status" = "Player 2's turn" ] && [ $seen2 = 0 ]; then seen2=1; shot duo_player2; fi
   grep -q '^phase computer-wait' "$report" && fail "the computer aimed in a two-player game"
   # Player 1 holds back until Player 2 has had the table, which a perfect player 1 might never give up.
   soft=""
-  [ $seen2 = 0 ] && [ "$status" != "Player 2" ] && soft=soft
+  [ $seen2 = 0 ] && [ "$status" != "Player 2's turn" ] && soft=soft
   play_planned $soft || { fail "no shot to play"; break; }
   shots=$((shots + 1))
   wait_report '^phase (rolling|settling|result)' 10 || true
 done
-[ $seen1 = 1 ] && pass "the status says \"Player 1\" on Player 1's turn" || fail "never \"Player 1\""
-[ $seen2 = 1 ] && pass "the status says \"Player 2\" on Player 2's turn" || fail "never \"Player 2\""
+[ $seen1 = 1 ] && pass "the status says \"Player 1's turn\"" || fail "never \"Player 1's turn\""
+[ $seen2 = 1 ] && pass "the status says \"Player 2's turn\"" || fail "never \"Player 2's turn\""
+# The table's frame takes the colour of the side whose turn it is: the two turns' frames differ.
+if [ $seen1 = 1 ] && [ $seen2 = 1 ]; then
+  edge() { convert "$out/$1.png" -crop 1x1+$((ox + 2))+$((oy + top + 260)) -format '%[pixel:p{0,0}]' info:; }
+  [ "$(edge duo_player1)" != "$(edge duo_player2)" ] &&
+    pass "the table's frame shows whose turn it is ($(edge duo_player1) against $(edge duo_player2))" ||
+    fail "the frame is the same on both players' turns"
+fi
 if grep -q '^phase result' "$report"; then
   pass "a two-player level played with the mouse for both sides ends after $shots shots"
   shot duo_result
@@ -104,17 +111,30 @@ shot hint_before
 xdotool key h
 wait_report '^hint 1' && pass "H shows a hint" || fail "H showed no hint: $(grep '^status' "$report")"
 shot hint_shown
-hinted=$(count_colour "$out/hint_shown.png" 790x520+$ox+$((oy + top)) 255,96,255)
-[ "$hinted" -gt 40 ] && pass "the hint's mark and line are drawn in their own colour ($hinted pixels)" ||
+hinted=$(count_colour "$out/hint_shown.png" 790x520+$ox+$((oy + top)) 255,236,120)
+[ "$hinted" -gt 200 ] && pass "the hint's ways and hole are drawn in its own light line ($hinted pixels)" ||
   fail "no hint pixels ($hinted)"
-# The player acts: a press on the table (the right button, which chooses nothing) takes it off.
+# A right press takes no ball: the hint stays.
 xdotool mousemove --window "$wid" 5 $((5 + top)) click 3
-wait_report '^hint 0' && pass "the hint goes when the player acts" || fail "the hint stayed"
-shot hint_gone
-left=$(count_colour "$out/hint_gone.png" 790x520+$ox+$((oy + top)) 255,96,255)
-n=$(differing "$out/hint_before.png" "$out/hint_gone.png")
-[ "$left" -eq 0 ] && [ "${n%% *}" -lt 50 ] && pass "the table is as before the hint" ||
-  fail "the hint left $left pixels, $n differ"
+sync_game
+grep -q '^hint 1' "$report" && pass "a press on no ball leaves the hint" || fail "the hint went on a press"
+# H again takes it: the hinted ball, aimed as the keys aim; Space shoots it, and it pots.
+balls_before=$(field balls)
+xdotool key h
+wait_report '^keyaim 1' && pass "H again takes the hint" || fail "H did not take the hint"
+shot hint_taken
+grep -q '^hint 1' "$report" && pass "the hint stays under the aim taken" || fail "taking the hint took it off"
+xdotool key space
+sync_game
+wait_report '^phase (user|computer-wait|result)' || fail "the hinted shot never came to rest"
+shot hint_shot
+balls_after=$(field balls)
+[ "$balls_after" -lt "$balls_before" ] && pass "the hint taken with H and shot with Space pots ($balls_before to $balls_after balls)" ||
+  fail "the hinted shot sank nothing ($balls_before balls before, $balls_after after)"
+stop_game
+start_game 11
+xdotool mousemove --window "$wid" 187 $((37 + top)) click 1
+wait_report '^phase user' || fail "no first turn"
 # The menu bar's "Hint" item does the same.
 read -r hx hy < <(awk '$1 == "hint-item" {print $2, $3}' "$report")
 xdotool mousemove --window "$wid" "$hx" "$hy" click 1
