@@ -1,6 +1,7 @@
 #include "match/players_option.h"
 
 #include "input/persons.h"
+#include "match/level_buttons.h"
 #include "match/level_menu.h"
 #include "match/progress.h"
 

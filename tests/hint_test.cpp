@@ -15,6 +15,7 @@
 #include "input/aiming.h"
 #include "input/key_aim.h"
 #include "input/selection.h"
+#include "input/shoot.h"
 #include "match/routing.h"
 #include "match/status.h"
 #include "match/timer_events.h"

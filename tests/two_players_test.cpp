@@ -5,10 +5,12 @@
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 #include "input/persons.h"
 #include "input/selection.h"
 #include "match/game_setup.h"
+#include "match/level_buttons.h"
 #include "match/level_menu.h"
 #include "match/players_option.h"
 #include "match/progress.h"
@@ -91,8 +93,12 @@ TEST(TwoPlayers, a_level_plays_to_its_result_with_no_plan_made_and_progress_unch
     EXPECT_EQ(s->View.TimerStarts[int(GameTimer::Analyz)], 0);
     EXPECT_EQ(s->Planner.ChainDepth, 0);
     EXPECT_EQ(s->Planner.PotCount, 0);
-    const ShotStep blank;
-    EXPECT_EQ(std::memcmp(&s->Planner.StepChain[0], &blank, sizeof blank), 0);
+    // Field by field: the padding after Bank holds whatever the compiler left there.
+    const auto fields = [](const ShotStep& t) {
+      return std::tie(t.Mover, t.DirX, t.DirY, t.StrikeX, t.StrikeY, t.HeadX, t.HeadY, t.Length, t.Need,
+                      t.Bank);
+    };
+    EXPECT_EQ(fields(s->Planner.StepChain[0]), fields(ShotStep{}));
     // The result names the winner; nothing stored changes and the same level comes again.
     const int outcome = s->View.Outcome;
     const bool draw = s->Match.BallsLeft[0] == 0 && s->Match.BallsLeft[1] == 0;

@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "raster.h"
-#include "zones.h"
+#include "zone_designs.h"
 
 namespace gen {
 
