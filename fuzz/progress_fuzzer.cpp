@@ -16,6 +16,7 @@
 
 #include "fuzz/require.h"
 #include "match/progress.h"
+#include "state/game_state.h"
 
 namespace {
 
