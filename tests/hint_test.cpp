@@ -3,8 +3,6 @@
 // as the ways of its balls and the hole it aims for, until the shot or another ball is taken; taken
 // with H as the keys would aim it; planned on a copy with a generator of its own, so the game's
 // table, generator and planner's memory are untouched.
-#include "match/hint_offer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "input/key_aim.h"
 #include "input/selection.h"
 #include "input/shoot.h"
+#include "match/hint_offer.h"
 #include "match/routing.h"
 #include "match/status.h"
 #include "match/timer_events.h"
