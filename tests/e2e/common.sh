@@ -56,6 +56,31 @@ stop_game() {
 }
 trap stop_game EXIT
 
+# A window manager of the script's own (openbox), for frames, maximizing and full screen; it ends
+# with the script, after the game.
+wm_pid=""
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  trap 'stop_game; kill "$wm_pid" 2>/dev/null || true' EXIT
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_until 60 wm_ready || fail "openbox did not start"
+}
+# The main window, under a window manager: the visible one at least 790 wide (the splash goes first).
+main_window() {
+  local w
+  for _ in $(seq 1 300); do
+    for w in $(xdotool search --onlyvisible --name '^Tarnwick$' 2>/dev/null || true); do
+      if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" -ge 790 ] 2>/dev/null; then
+        echo "$w"
+        return 0
+      fi
+    done
+    sleep 0.2
+  done
+  return 1
+}
+
 # The main window (Qt also maps a hidden window named after the program: take the visible one).
 find_window() { timeout 30 xdotool search --sync --onlyvisible --name "${1:-^Tarnwick$}" | head -n 1; }
 # The client area starts below the menu bar: the table's top in the window, while the window is at

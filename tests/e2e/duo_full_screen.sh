@@ -16,16 +16,7 @@ rm -f "$out"/duo_full_*.png "$out"/hint_zone*.png
 conf="$XDG_CONFIG_HOME/Quillfen/Tarnwick.conf"
 mkdir -p "$(dirname "$conf")"
 
-wm_pid=""
-stop_all() {
-  stop_game
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-}
-trap stop_all EXIT
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 60 wm_ready || fail "openbox did not start"
+start_window_manager
 
 cd "$run_dir"
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
@@ -44,15 +35,7 @@ start_game() {
     TARNWICK_TEST_SEED=$1 TARNWICK_TEST_REPORT=$report "$scripted" &
   fi
   game_pid=$!
-  wid=""
-  for _ in $(seq 1 150); do
-    for w in $(xdotool search --onlyvisible --name '^Tarnwick$' 2>/dev/null || true); do
-      if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" -ge 790 ] 2>/dev/null; then wid=$w; fi
-    done
-    [ -n "$wid" ] && break
-    sleep 0.2
-  done
-  [ -n "$wid" ] || fail "no window"
+  wid=$(main_window) || { wid=""; fail "no window"; }
   xdotool windowactivate --sync "$wid" 2>/dev/null || true
 }
 # Window coordinates of the middle of table pixel (x, y), under the fit of the view the report gives.

@@ -17,17 +17,7 @@ rm -f "$out"/fill_*.png
 shot_prefix=fill_
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
-wm_pid=""
-stop_all() {
-  stop_game
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-}
-trap stop_all EXIT
-
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 60 wm_ready || fail "openbox did not start"
+start_window_manager
 
 cd "$run_dir"
 report=$(mktemp)
@@ -36,15 +26,7 @@ start_game() {
   TARNWICK_TEST_SEED=7 TARNWICK_TEST_REPORT=$report "$scripted" &
   game_pid=$!
   # The splash goes first; the main window is the visible one at least 790 wide.
-  wid=""
-  for _ in $(seq 1 300); do
-    for w in $(xdotool search --onlyvisible --name '^Tarnwick$' 2>/dev/null || true); do
-      if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" -ge 790 ] 2>/dev/null; then wid=$w; fi
-    done
-    [ -n "$wid" ] && break
-    sleep 0.2
-  done
-  [ -n "$wid" ] || return 0
+  wid=$(main_window) || return 0
   wait_report '^phase menu' || true
   # The window manager has framed the window (its title bar is where title_double_click looks).
   framed() { xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
