@@ -127,7 +127,8 @@ for zone in 0 1 2 3 4 5; do
   fi
   shot "hint_zone$((zone + 1))_1x"
   n1=$(count_colour "$out/hint_zone$((zone + 1))_1x.png" "$(table_crop)" 255,236,120)
-  xdotool key --window "$wid" F11
+  xdotool windowactivate --sync "$wid" 2>/dev/null || true
+  xdotool key F11
   wait_report '^view 0 [0-9]+ 1920 ' || fail "zone $((zone + 1)): F11 did not fill the screen"
   shot "hint_zone$((zone + 1))_full"
   n2=$(count_colour "$out/hint_zone$((zone + 1))_full.png" "$(table_crop)" 255,236,120)

@@ -34,7 +34,10 @@ start_game() {
 }
 size() { xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'; }
 # Waits until the window's size is no longer "W H" (a change the window manager makes in its time).
-size_changed_from() { wait_until 30 eval '[ "$(size)" != "$1" ]' || true; }
+size_changed_from() {
+  local from=$1
+  wait_until 30 eval '[ "$(size)" != "$from" ]' || true
+}
 # The title bar: a few pixels above the client area, left of the middle.
 title_double_click() {
   local x y
@@ -42,8 +45,12 @@ title_double_click() {
   local was
   was=$(size)
   xdotool windowactivate --sync "$wid" 2>/dev/null || true
-  xdotool mousemove $((x + 60)) $((y - 8)) click --repeat 2 --delay 80 1
-  size_changed_from "$was"
+  # Two clicks further apart than the window manager's double-click time are two single clicks (on
+  # a busy machine they can be): a player would double-click again.
+  for _ in 1 2 3; do
+    xdotool mousemove $((x + 60)) $((y - 8)) click --repeat 2 --delay 80 1
+    wait_until 10 eval '[ "$(size)" != "$was" ]' && break
+  done
   sync_game
 }
 # The view below the menu bar and where the table picture stands in it: scale, crispness, corner.
@@ -102,14 +109,16 @@ snap rolling
 
 # --- F11 and back ----------------------------------------------------------------------------------
 was=$(size)
-xdotool key --window "$wid" F11
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+xdotool key F11
 size_changed_from "$was"
 sync_game
 read -r w h < <(size)
 [ "$w" = 1920 ] && [ "$h" = 1080 ] && pass "F11: full screen, $w x $h" || fail "F11 gave $w x $h"
 shot full_screen
 was=$(size)
-xdotool key --window "$wid" F11
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+xdotool key F11
 size_changed_from "$was"
 sync_game
 read -r w2 h2 < <(size)

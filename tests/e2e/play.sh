@@ -89,6 +89,9 @@ wait_until 30 music_heard && pass "menu music plays on the level-select screen (
 # small view of zone 2's table (284, 64)-(404, 143), where it covers nothing to read.
 # Qt shows tooltips in the active window only; with no window manager, focus makes it active.
 xdotool windowfocus --sync "$wid"
+# The game has seen the focus come before the pointer comes to rest (Qt wakes a tooltip only for a
+# pointer that rests in the active window).
+sync_game
 xdotool mousemove --window "$wid" 450 $((37 + top))
 xdotool mousemove --window "$wid" 460 $((37 + top))
 tooltip_shown() {
