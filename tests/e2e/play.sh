@@ -93,13 +93,17 @@ xdotool windowfocus --sync "$wid"
 # pointer that rests in the active window).
 sync_game
 xdotool mousemove --window "$wid" 450 $((37 + top))
-xdotool mousemove --window "$wid" 460 $((37 + top))
 tooltip_shown() {
   snap tooltip_locked
   tip=$(differing_in 180x40+$((ox + 254))+$((oy + top + 84)) "$out/menu.png" "$out/tooltip_locked.png")
   [ "${tip%% *}" -gt 300 ]
 }
-wait_until 30 tooltip_shown || true
+# The pointer comes to rest on the button; where no tooltip has come, it moves a pixel and rests again,
+# as a player's hand would.
+for x in 460 461 460; do
+  xdotool mousemove --window "$wid" "$x" $((37 + top))
+  wait_until 10 tooltip_shown && break
+done
 shot tooltip_locked
 tip=$(differing_in 180x40+$((ox + 254))+$((oy + top + 84)) "$out/menu.png" "$out/tooltip_locked.png")
 [ "${tip%% *}" -gt 300 ] && pass "a tooltip shows over the zone's table view ($tip pixels)" || fail "no tooltip ($tip)"
