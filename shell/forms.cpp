@@ -53,7 +53,7 @@ TAboutForm::TAboutForm(QWidget* owner, const std::string& language) : QDialog(ow
   setWindowTitle(title);
   const int width = AboutWidth(title);
   setFixedSize(width, kAboutHeight);
-  // The contents keep their places in a box of the spec'd width, centred in a wider one.
+  // The contents keep their places in a box of the About picture's own width, centred in a wider one.
   const int left = (width - kAboutWidth) / 2;
   setModal(true);
   // The game's felt green under the picture, cream lettering; the button stays a standard one.

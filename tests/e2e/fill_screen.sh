@@ -108,19 +108,20 @@ wait_report '^first 0' && pass "the shot was released" || fail "no shot"
 snap rolling
 
 # --- F11 and back ----------------------------------------------------------------------------------
-was=$(size)
-xdotool windowactivate --sync "$wid" 2>/dev/null || true
-xdotool key F11
-size_changed_from "$was"
-sync_game
+# F11 pressed on the activated window, as a player presses it; the window manager's resize awaited.
+press_f11() {
+  local was
+  was=$(size)
+  xdotool windowactivate --sync "$wid" 2>/dev/null || true
+  xdotool key F11
+  size_changed_from "$was"
+  sync_game
+}
+press_f11
 read -r w h < <(size)
 [ "$w" = 1920 ] && [ "$h" = 1080 ] && pass "F11: full screen, $w x $h" || fail "F11 gave $w x $h"
 shot full_screen
-was=$(size)
-xdotool windowactivate --sync "$wid" 2>/dev/null || true
-xdotool key F11
-size_changed_from "$was"
-sync_game
+press_f11
 read -r w2 h2 < <(size)
 [ "$w2" = 1920 ] && [ "$h2" -lt 1080 ] && pass "F11 again: maximized as before, $w2 x $h2" || fail "back to $w2 x $h2"
 shot back
