@@ -37,20 +37,13 @@ cmake --build --preset asan
 step "sanitizer build (with the fuzz targets)"
 
 # The e2e tier, every script at once, each in an X server and folders of its own: they mostly wait
-# for the game's real-time play. Beside them the zone reader and the stored-progress rules are
-# fuzzed, two minutes each, the two targets side by side (tools/fuzz.sh), at a lower priority so
-# that the games keep their time.
-e2e_log=build/e2e-tier.log
-ctest --test-dir build --output-on-failure -j 16 -L '^e2e$' >"$e2e_log" 2>&1 &
-e2e=$!
-fuzz_status=0
-TARNWICK_FUZZ_SECONDS=${TARNWICK_FUZZ_SECONDS:-120} nice -n 10 bash tools/fuzz.sh || fuzz_status=$?
-e2e_status=0
-wait $e2e || e2e_status=$?
-cat "$e2e_log"
-[ $fuzz_status = 0 ] || { echo "the fuzzing failed"; exit 1; }
-[ $e2e_status = 0 ] || { echo "the e2e tier failed (its screenshots are in build/e2e-shots/)"; exit 1; }
-step "e2e tier beside the fuzzing"
+# for the game's real-time play. Then the zone reader and the stored-progress rules are fuzzed, two
+# minutes each, the two targets side by side (tools/fuzz.sh). Beside the fuzzing, the window
+# manager's restore of e2e_fill_screen failed in one run of three: the tier runs alone.
+ctest --test-dir build --output-on-failure -j 16 -L '^e2e$'
+step "e2e tier"
+TARNWICK_FUZZ_SECONDS=${TARNWICK_FUZZ_SECONDS:-120} bash tools/fuzz.sh
+step "fuzzing"
 
 # Every test but the X server ones again, under the sanitizers. Their ASAN_OPTIONS turn off
 # intercept_tls_get_addr: with it, the runtime sizes a dynamic TLS block that starts 16 bytes into
